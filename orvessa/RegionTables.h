@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The fixed data of the twenty regions of Orvessa, in catalogue order (alphabetical by
+// region name); the index 0-19 is a region's identity everywhere in the program.
+// Header-only and free of Qt, so the asset generator checks the pictures against the very
+// numbers the windows use.
+
+namespace regions {
+
+inline constexpr int Count = 20;
+
+struct Region
+{
+    const char *name;     // also the file name of its picture, plus ".gif"
+    const char *capital;
+    short fillX, fillY;   // a pixel inside the region on the 358 x 423 outline map
+};
+
+inline constexpr Region Catalogue[Count] = {
+    {"Abruzzo", "L'Aquila", 200, 200},
+    {"Basilicata", "Potenza", 269, 245},
+    {"Calabria", "Catanzaro", 300, 304},
+    {"Campania", "Napoli", 218, 235},
+    {"Emilia Romagna", "Bologna", 100, 100},
+    {"Friuli Venezia Giulia", "Trieste", 198, 29},
+    {"Lazio", "Roma", 170, 200},
+    {"Liguria", "Genova", 50, 110},
+    {"Lombardia", "Milano", 100, 50},
+    {"Marche", "Ancona", 200, 170},
+    {"Molise", "Campobasso", 218, 225},
+    {"Piemonte", "Torino", 50, 100},
+    {"Puglia", "Bari", 300, 255},
+    {"Sardegna", "Cagliari", 51, 255},
+    {"Sicilia", "Palermo", 200, 372},
+    {"Toscana", "Firenze", 100, 120},
+    {"Trentino Alto Adige", "Trento", 125, 29},
+    {"Umbria", "Perugia", 170, 170},
+    {"Valle d'Aosta", "Aosta", 30, 50},
+    {"Veneto", "Venezia", 154, 29},
+};
+
+// Positions in twips (Left, Top) of the small 200 x 200 twip buttons that stand on the map.
+struct TwipsPoint
+{
+    short left, top;
+};
+
+inline constexpr int ButtonSizeTwips = 200;
+
+// "Colora le regioni": one button on each region.
+inline constexpr TwipsPoint RegionButtons[Count] = {
+    {3120, 2880}, {4080, 3840}, {4320, 5040}, {3360, 3600}, {1920, 1440},
+    {2640, 480},  {2640, 3120}, {720, 1680},  {1320, 840},  {2760, 2160},
+    {3420, 3195}, {360, 1080},  {4560, 3600}, {840, 3960},  {3360, 5640},
+    {1920, 2160}, {1920, 240},  {2430, 2325}, {240, 600},   {2160, 840},
+};
+
+// "Capoluoghi di regione": one button at each regional capital.
+inline constexpr TwipsPoint CapitalButtons[Count] = {
+    {2940, 2775}, {4005, 3765}, {4440, 4770}, {3240, 3690}, {2055, 1500},
+    {2910, 735},  {2430, 3060}, {885, 1605},  {1185, 930},  {2835, 2055},
+    {3435, 3195}, {360, 1080},  {4515, 3510}, {900, 4650},  {2910, 5295},
+    {1740, 1950}, {1845, 495},  {2400, 2295}, {255, 690},   {2370, 960},
+};
+
+// "Ricostruisci l'Orvessa": the drop zone of each region, its bounding box on the map
+// (Left, Top, Width, Height in twips). A region's picture is placed at the zone's corner.
+struct TwipsRect
+{
+    short left, top, width, height;
+};
+
+inline constexpr TwipsRect DropZones[Count] = {
+    {2760, 2385, 870, 930},   {3750, 3540, 900, 810},   {3915, 4140, 960, 1485},
+    {3000, 3330, 1110, 990},  {1035, 1140, 1680, 1035}, {2400, 270, 840, 765},
+    {1965, 2520, 1320, 1095}, {285, 1470, 1275, 540},   {735, 315, 1395, 1185},
+    {2295, 1860, 930, 840},   {3150, 3030, 615, 495},   {60, 405, 1140, 1485},
+    {3585, 3000, 1770, 1380}, {285, 3330, 1320, 1770},  {2385, 5145, 1785, 1110},
+    {1200, 1500, 1365, 1470}, {1575, 0, 975, 930},      {2160, 2055, 780, 825},
+    {45, 555, 705, 525},      {1740, 285, 1110, 1155},
+};
+
+} // namespace regions

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormAvvio.h"
+
+#include "ModuloColoriSuoni.h"
+#include "toolkit/Colour.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// The title is designed at 120 pt; where the font is wider than the label, it steps down
+// until the name fits the label's width.
+QFont titleFont(const QString &text, int width)
+{
+    double points = 120.0;
+    QFont font = toolkit::layoutFont(QStringLiteral("Arial"), points);
+    while (points > 12.0 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        points -= 2.0;
+        font = toolkit::layoutFont(QStringLiteral("Arial"), points);
+    }
+    return font;
+}
+
+} // namespace
+
+FormAvvio::FormAvvio()
+    : toolkit::Window(QStringLiteral("FormAvvio"))
+{
+    setClientSizeTwips(9600, 6315);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/flag-32.gif")));
+    setBackgroundColour(toolkit::fromOleColour(0x00008000));
+
+    Label2 = new QLabel(QStringLiteral("Orvessa"), client());
+    Label2->setObjectName(QStringLiteral("Label2"));
+    toolkit::place(Label2, 1680, 480, 5895, 3015);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(titleFont(Label2->text(), Label2->width()));
+
+    BottoneAvvio = new QToolButton(client());
+    BottoneAvvio->setObjectName(QStringLiteral("BottoneAvvio"));
+    BottoneAvvio->setText(QStringLiteral("Avvio"));
+    BottoneAvvio->setAccessibleName(QStringLiteral("Avvio"));
+    toolkit::place(BottoneAvvio, 3480, 3480, 2055, 2535);
+    BottoneAvvio->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 20.25));
+    BottoneAvvio->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    BottoneAvvio->setIcon(QIcon(QStringLiteral(":/pictures/small-map.gif")));
+    BottoneAvvio->setIconSize(QSize(110, 130));
+    BottoneAvvio->setFocusPolicy(Qt::StrongFocus);
+    QPalette face = BottoneAvvio->palette();
+    face.setColor(QPalette::Button, toolkit::fromOleColour(0x00C0C0C0));
+    BottoneAvvio->setPalette(face);
+    connect(BottoneAvvio, &QToolButton::clicked, this, &FormAvvio::BottoneAvvio_Click);
+    BottoneAvvio->setFocus();
+}
+
+void FormAvvio::load()
+{
+    setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
+}
+
+void FormAvvio::BottoneAvvio_Click()
+{
+    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().close(this);
+}

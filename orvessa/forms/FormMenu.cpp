@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormMenu.h"
+
+#include "Modulo1.h"
+#include "ModuloColoriSuoni.h"
+#include "toolkit/Colour.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
+
+#include <QIcon>
+#include <QPushButton>
+#include <QToolButton>
+
+FormMenu::FormMenu()
+    : toolkit::Window(QStringLiteral("FormMenu"))
+{
+    setClientSizeTwips(9225, 6915);
+    setBackgroundColour(toolkit::fromOleColour(0x00404080));
+
+    struct Entry
+    {
+        QPushButton **button;
+        const char *name;
+        const char *caption;
+        int top, height;
+        const char *opens;
+    };
+    const Entry entries[] = {
+        {&Command4, "Command4", "Impara i nomi delle regioni", 240, 855, "FormOrvessa1"},
+        {&Command2, "Command2", "Colora le regioni", 1200, 795, "FormOrvessa2"},
+        {&Command3, "Command3", "Ricostruisci l'Orvessa", 2040, 855, "FormOrvessa3"},
+        {&Command5, "Command5", "Capoluoghi di regione", 3000, 855, "FormOrvessa4"},
+        {&Command6, "Command6", "Abbina capoluoghi e regioni", 3960, 855, "FormOrvessa5"},
+    };
+    for (const Entry &entry : entries) {
+        auto *button = new QPushButton(QString::fromUtf8(entry.caption), client());
+        button->setObjectName(QLatin1String(entry.name));
+        toolkit::place(button, 2280, entry.top, 5115, entry.height);
+        button->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 13.5));
+        const QString exercise = QLatin1String(entry.opens);
+        connect(button, &QPushButton::clicked, this, [this, exercise] { open(exercise); });
+        *entry.button = button;
+    }
+
+    Command1 = new QToolButton(client());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("Esci"));
+    Command1->setAccessibleName(QStringLiteral("Esci"));
+    toolkit::place(Command1, 2160, 5400, 5172, 1095);
+    Command1->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 18));
+    Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Command1->setIcon(QIcon(QStringLiteral(":/pictures/waving-32.gif")));
+    Command1->setIconSize(QSize(32, 32));
+    Command1->setFocusPolicy(Qt::StrongFocus);
+    connect(Command1, &QToolButton::clicked, this, [] { Modulo1::ChiediUscita(); });
+
+    // Tab order: "Esci" first, so it holds the focus when the menu opens, then top to bottom.
+    setTabOrder(Command1, Command4);
+    setTabOrder(Command4, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command5);
+    setTabOrder(Command5, Command6);
+    Command1->setFocus();
+}
+
+void FormMenu::load()
+{
+    setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
+}
+
+void FormMenu::open(const QString &exercise)
+{
+    if (toolkit::windows().show(exercise))
+        toolkit::windows().close(this);
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Forms.h"
+
+#include "FormAvvio.h"
+#include "FormMenu.h"
+#include "toolkit/WindowRegistry.h"
+
+void registerForms()
+{
+    auto &registry = toolkit::windows();
+    registry.registerWindow(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
+    registry.registerWindow(QStringLiteral("FormMenu"), [] { return new FormMenu; });
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Seams for tests that drive the program's windows: answered message boxes, recorded
+// sounds, an observed program end and a seeded generator. One Harness per test case puts
+// them in place and takes them away again.
+
+#include "toolkit/MessageBox.h"
+#include "toolkit/Program.h"
+#include "toolkit/ProgramFolder.h"
+#include "toolkit/Random.h"
+#include "toolkit/Sound.h"
+#include "toolkit/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+namespace testing {
+
+class SoundRecorder : public toolkit::SoundOutput
+{
+public:
+    void playClip(const QString &path) override { played.append(path); }
+    void alert() override { ++alerts; }
+
+    QStringList played;
+    int alerts = 0;
+};
+
+class Harness
+{
+public:
+    explicit Harness(quint64 seed = 12345)
+    {
+        toolkit::programRandom().seed(seed);
+        toolkit::setSoundOutput(&sounds);
+        toolkit::setProgramFolder(QStringLiteral(ORVESSA_PROGRAM_DIR));
+        toolkit::setProgramEnder([this] { ++ended; });
+        toolkit::setMessageResponder([this](const toolkit::MessageRequest &request) {
+            messages.append(request);
+            if (request.buttons == toolkit::MessageButtons::Ok)
+                return toolkit::MessageAnswer::Ok;
+            if (!answers.empty()) {
+                const auto answer = answers.front();
+                answers.pop_front();
+                return answer;
+            }
+            return defaultYesNo;
+        });
+    }
+
+    ~Harness()
+    {
+        toolkit::windows().destroyAll();
+        flushDeletes();
+        toolkit::setMessageResponder({});
+        toolkit::setProgramEnder({});
+        toolkit::setSoundOutput(nullptr);
+        toolkit::setProgramFolder({});
+    }
+
+    Harness(const Harness &) = delete;
+    Harness &operator=(const Harness &) = delete;
+
+    // Deletes the windows that closed, as the event loop would.
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    SoundRecorder sounds;
+    QList<toolkit::MessageRequest> messages;
+    std::deque<toolkit::MessageAnswer> answers; // yes/no questions answered in turn, then the default
+    toolkit::MessageAnswer defaultYesNo = toolkit::MessageAnswer::No;
+    int ended = 0;
+};
+
+} // namespace testing
