@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExerciseFrame.h"
+
+#include "Modulo1.h"
+#include "toolkit/Colour.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Twips.h"
+#include "toolkit/Window.h"
+#include "toolkit/WindowRegistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+struct ScoreLayout
+{
+    int label1[4], label2[4], esatti[4], errati[4], faces[4];
+};
+
+constexpr ScoreLayout Standard = {
+    {6600, 1605, 735, 375}, {6600, 2130, 735, 495}, {7440, 1500, 975, 615},
+    {7440, 2025, 855, 615}, {6960, 480, 975, 855},
+};
+constexpr ScoreLayout Match = {
+    {6840, 1560, 735, 375}, {6960, 2160, 735, 495}, {7680, 1440, 975, 615},
+    {7800, 2040, 855, 615}, {7200, 225, 975, 855},
+};
+
+QLabel *scoreLabel(QWidget *parent, const char *name, const QString &text, const int (&at)[4],
+                   double points)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    toolkit::place(label, at[0], at[1], at[2], at[3]);
+    label->setFont(toolkit::layoutFont(QStringLiteral("Arial"), points));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The score labels keep their cyan background, so the numbers read on any window colour.
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, toolkit::fromOleColour(0x00FFFF00));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel *face(QWidget *parent, const char *name, const QString &picture, const int (&at)[4])
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(QLatin1String(name));
+    toolkit::place(image, at[0], at[1], at[2], at[3]);
+    image->setPixmap(QPixmap(picture));
+    image->setScaledContents(true);
+    return image;
+}
+
+qint16 increment(qint16 count) { return count < 32767 ? qint16(count + 1) : count; }
+
+} // namespace
+
+ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind)
+    : QObject(window)
+    , m_window(window)
+{
+    const bool scored = kind == Kind::Scored || kind == Kind::ScoredMatch;
+    if (scored) {
+        MenuAzzera = window->addMenuCommand(QStringLiteral("MenuAzzera"),
+                                            QStringLiteral("Azzera conteggio          "));
+        connect(MenuAzzera, &QAction::triggered, this, &ExerciseFrame::MenuAzzera_Click);
+    }
+    MenuInformazioni = window->addMenuCommand(
+        kind == Kind::Reward ? QStringLiteral("mnuInformazioni") : QStringLiteral("MenuInformazioni"),
+        kind == Kind::Explore ? QStringLiteral("Informazioni     ") : QStringLiteral("Informazioni          "));
+    connect(MenuInformazioni, &QAction::triggered, this, &ExerciseFrame::MenuInformazioni_Click);
+    mnuEsci = window->addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
+    connect(mnuEsci, &QAction::triggered, this, &ExerciseFrame::mnuEsci_Click);
+
+    if (!scored)
+        return;
+    const ScoreLayout &at = kind == Kind::ScoredMatch ? Match : Standard;
+    QWidget *client = window->client();
+    Label1 = scoreLabel(client, "Label1", QStringLiteral("Esatti"), at.label1, 12);
+    Label2 = scoreLabel(client, "Label2", QStringLiteral("Errati"), at.label2, 12);
+    EtichettaEsatti = scoreLabel(client, "EtichettaEsatti", QStringLiteral("quantiesatti"), at.esatti, 18);
+    EtichettaErrati = scoreLabel(client, "EtichettaErrati", QStringLiteral("quantierrati"), at.errati, 18);
+    ComandoIconaSi = face(client, "ComandoIconaSi", QStringLiteral(":/pictures/face-happy-32.gif"), at.faces);
+    ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), at.faces);
+    // Both faces are visible at the start; the one on top hides the other.
+    (kind == Kind::ScoredMatch ? ComandoIconaSi : ComandoIconaNo)->raise();
+}
+
+void ExerciseFrame::MenuAzzera_Click()
+{
+    EtichettaEsatti->setText(QStringLiteral("0"));
+    EtichettaErrati->setText(QStringLiteral("0"));
+    Modulo1::NumeroEsatti = 0;
+    Modulo1::NumeroErrati = 0;
+}
+
+void ExerciseFrame::showHappyFace()
+{
+    ComandoIconaSi->show();
+    ComandoIconaNo->hide();
+}
+
+void ExerciseFrame::showSadFace()
+{
+    ComandoIconaNo->show();
+    ComandoIconaSi->hide();
+}
+
+void ExerciseFrame::countCorrect()
+{
+    Modulo1::NumeroEsatti = increment(Modulo1::NumeroEsatti);
+}
+
+void ExerciseFrame::countWrong()
+{
+    Modulo1::NumeroErrati = increment(Modulo1::NumeroErrati);
+}
+
+void ExerciseFrame::showCorrectCount()
+{
+    EtichettaEsatti->setText(toolkit::numberText(Modulo1::NumeroEsatti));
+}
+
+void ExerciseFrame::showWrongCount()
+{
+    EtichettaErrati->setText(toolkit::numberText(Modulo1::NumeroErrati));
+}
+
+void ExerciseFrame::MenuInformazioni_Click()
+{
+    Modulo1::MostraInformazioni();
+}
+
+void ExerciseFrame::mnuEsci_Click()
+{
+    const auto answer = toolkit::messageBox(QStringLiteral("Vuoi tornare al menù?"),
+                                            toolkit::MessageIcon::Question,
+                                            toolkit::MessageButtons::YesNo, QStringLiteral("Orvessa"));
+    if (answer != toolkit::MessageAnswer::Yes)
+        return;
+    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().close(m_window);
+}

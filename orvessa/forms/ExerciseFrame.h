@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QLabel;
+
+namespace toolkit {
+class Window;
+}
+
+// The frame that the exercise windows and the puzzle window share: the menu bar (reset the
+// score, About, back to the menu), the answer counters with their labels and the two faces.
+// A window builds one in its constructor and drives the counters and faces in the order its
+// own answer rules give.
+class ExerciseFrame : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind {
+        Explore,      // "Impara i nomi delle regioni": About and Esci only, nothing counted
+        Scored,       // the three twenty-question windows
+        ScoredMatch,  // "Abbina capoluoghi e regioni": the score sits further right
+        Reward,       // the puzzle window: About and Esci only
+    };
+
+    ExerciseFrame(toolkit::Window *window, Kind kind);
+
+    // Menu commands; MenuAzzera is null where the window has no reset.
+    QAction *MenuAzzera = nullptr;
+    QAction *MenuInformazioni = nullptr;
+    QAction *mnuEsci = nullptr;
+
+    // Score display; all null in the windows without a score.
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *EtichettaEsatti = nullptr;
+    QLabel *EtichettaErrati = nullptr;
+    QLabel *ComandoIconaSi = nullptr;
+    QLabel *ComandoIconaNo = nullptr;
+
+    // Both counters and labels to "0", as a window does when it starts and the reset does.
+    void MenuAzzera_Click();
+
+    // The faces: one shown, the other hidden.
+    void showHappyFace();
+    void showSadFace();
+
+    // One more correct or wrong answer (they stop at 32767 instead of overflowing)...
+    static void countCorrect();
+    static void countWrong();
+    // ...and the labels showing the counts as " 7".
+    void showCorrectCount();
+    void showWrongCount();
+
+private:
+    void MenuInformazioni_Click();
+    void mnuEsci_Click();
+
+    toolkit::Window *m_window;
+};
