@@ -63,10 +63,11 @@ FormOrvessa5::FormOrvessa5()
     connect(dragDrop, &toolkit::DragDrop::dropped, this,
             [this](QWidget *, int index, QWidget *source) { Label4_DragDrop(index, source); });
 
-    static const char *const Months[Pairs] = {"GENNAIO", "FEBBRAIO", "MARZO", "APRILE",
-                                               "MAGGIO",  "GIUGNO",   "LUGLIO"};
+    // The captions the name boxes were designed with; the first set replaces them.
+    static const char *const DesignCaptions[Pairs] = {"GENNAIO", "FEBBRAIO", "MARZO", "APRILE",
+                                                       "MAGGIO",  "GIUGNO",   "LUGLIO"};
     for (int i = 0; i < Pairs; ++i) {
-        Label3[i] = box(client(), "Label3", i, QLatin1String(Months[i]), 105,
+        Label3[i] = box(client(), "Label3", i, QLatin1String(DesignCaptions[i]), 105,
                         105 + 525 * i, 14.25);
         dragDrop->setDragSource(Label3[i]);
         Label4[i] = box(client(), "Label4", i, QStringLiteral("Label4"), 2940,
