@@ -25,25 +25,14 @@ using toolkit::programRandom;
 
 namespace {
 
-// A harness whose program folder holds the five clips (a few silent samples each), so
-// that every sound the exercise asks for is recorded by name.
+// A harness whose program folder holds the five clips, so that every sound the exercise
+// asks for is recorded by name.
 struct Session : Harness
 {
     explicit Session(quint64 seed = 12345)
         : Harness(seed)
     {
-        const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-        const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-        const QByteArray body = "WAVE" + QByteArray("fmt ") + le32(16) + le16(1) + le16(1)
-                                + le32(22050) + le32(44100) + le16(2) + le16(16)
-                                + QByteArray("data") + le32(8) + QByteArray(8, '\0');
-        const QByteArray clip = "RIFF" + le32(quint32(body.size())) + body;
-        QDir(folder.path()).mkdir(QStringLiteral("suoni"));
-        for (const char *name : {"si1", "si2", "si3", "si4", "no"}) {
-            QFile file(folder.filePath(QStringLiteral("suoni/%1.wav").arg(QLatin1String(name))));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(clip);
-        }
+        testing::writeClips(folder.path());
         toolkit::setProgramFolder(folder.path());
     }
 
