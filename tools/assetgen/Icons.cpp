@@ -184,62 +184,63 @@ QImage wavingIcon()
     const QColor skin(255, 204, 150);
     const QColor shirt(235, 45, 45);
     const QColor trousers(40, 100, 230);
-    const QColor hair(130, 70, 20);
+    const QColor hair(90, 50, 20);
     const QColor motion(255, 150, 0);
     const QImage image = drawn(32, [&](QPainter &p) {
         // Legs and shoes.
         p.setPen(pen(Ink, 1.0));
         p.setBrush(trousers);
-        p.drawRoundedRect(QRectF(8.2, 20.5, 3.8, 8.0), 1.2, 1.2);
-        p.drawRoundedRect(QRectF(14.0, 20.5, 3.8, 8.0), 1.2, 1.2);
+        p.drawRoundedRect(QRectF(9.0, 21.5, 3.6, 7.0), 1.2, 1.2);
+        p.drawRoundedRect(QRectF(13.6, 21.5, 3.6, 7.0), 1.2, 1.2);
         p.setBrush(Ink);
-        p.drawEllipse(QPointF(9.6, 29.3), 2.6, 1.4);
-        p.drawEllipse(QPointF(16.4, 29.3), 2.6, 1.4);
+        p.drawEllipse(QPointF(10.2, 29.3), 2.5, 1.4);
+        p.drawEllipse(QPointF(16.2, 29.3), 2.5, 1.4);
         // The arm at the side.
-        p.setPen(pen(Ink, 4.2));
-        p.drawLine(QPointF(8.5, 15.0), QPointF(5.0, 21.5));
-        p.setPen(pen(shirt, 2.6));
-        p.drawLine(QPointF(8.5, 15.0), QPointF(5.0, 21.5));
+        p.setPen(pen(Ink, 4.0));
+        p.drawLine(QPointF(9.0, 17.0), QPointF(5.8, 22.5));
+        p.setPen(pen(shirt, 2.4));
+        p.drawLine(QPointF(9.0, 17.0), QPointF(5.8, 22.5));
         p.setPen(pen(Ink, 0.9));
         p.setBrush(skin);
-        p.drawEllipse(QPointF(4.6, 22.6), 1.8, 1.8);
+        p.drawEllipse(QPointF(5.3, 23.6), 1.8, 1.8);
         // The waving arm, up high.
-        p.setPen(pen(Ink, 4.2));
-        p.drawLine(QPointF(17.5, 15.0), QPointF(22.0, 8.8));
-        p.setPen(pen(shirt, 2.6));
-        p.drawLine(QPointF(17.5, 15.0), QPointF(22.0, 8.8));
+        p.setPen(pen(Ink, 4.0));
+        p.drawLine(QPointF(17.2, 17.0), QPointF(22.2, 10.5));
+        p.setPen(pen(shirt, 2.4));
+        p.drawLine(QPointF(17.2, 17.0), QPointF(22.2, 10.5));
         p.setPen(pen(Ink, 0.9));
         p.setBrush(skin);
-        p.drawEllipse(QPointF(23.0, 6.6), 2.3, 2.6);
+        p.drawEllipse(QPointF(23.2, 8.4), 2.3, 2.6);
         // Body.
         p.setBrush(shirt);
         p.setPen(pen(Ink, 1.0));
-        p.drawRoundedRect(QRectF(7.0, 12.8, 12.0, 9.5), 3.0, 3.0);
-        // Head with hair, eyes and a smile.
-        const QPointF centre(13.0, 7.4);
+        p.drawRoundedRect(QRectF(8.0, 14.5, 10.2, 8.5), 3.0, 3.0);
+        // A big round head with hair, eyes and a smile.
+        const QPointF centre(13.1, 8.2);
         p.setBrush(skin);
-        p.drawEllipse(centre, 5.2, 5.2);
+        p.drawEllipse(centre, 6.4, 6.2);
         QPainterPath head;
-        head.addEllipse(centre, 4.7, 4.7);
+        head.addEllipse(centre, 5.9, 5.7);
         QPainterPath cap;
-        cap.addRect(QRectF(7, 1, 12, 4.0));
+        cap.addRect(QRectF(6, 1, 14, 4.2));
         p.setPen(Qt::NoPen);
         p.setBrush(hair);
         p.drawPath(head.intersected(cap));
-        p.setBrush(Ink);
-        p.drawEllipse(QPointF(11.2, 7.4), 0.8, 1.0);
-        p.drawEllipse(QPointF(14.8, 7.4), 0.8, 1.0);
-        p.setPen(pen(Ink, 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(10.5, 7.2, 5.0, 3.8), 200 * 16, 140 * 16);
+        p.fillRect(QRectF(10, 7, 1, 2), Ink);   // eyes: whole pixels, crisp at this size
+        p.fillRect(QRectF(15, 7, 1, 2), Ink);
+        p.fillRect(QRectF(10, 10, 1, 1), Ink);  // the smile
+        p.fillRect(QRectF(11, 11, 4, 1), Ink);
+        p.fillRect(QRectF(15, 10, 1, 1), Ink);
         // Strokes beside the hand: it is moving.
         p.setPen(pen(motion, 1.4));
-        for (const double radius : {4.6, 7.0})
-            p.drawArc(QRectF(23.0 - radius, 6.6 - radius, 2 * radius, 2 * radius), -50 * 16, 100 * 16);
+        p.setBrush(Qt::NoBrush);
+        for (const double radius : {4.6, 6.9})
+            p.drawArc(QRectF(23.2 - radius, 8.4 - radius, 2 * radius, 2 * radius), -50 * 16, 100 * 16);
     });
     const QList<QRgb> table = {
-        Transparent,  Ink.rgb(),      skin.rgb(),     shirt.rgb(),  shirt.darker(160).rgb(),
-        trousers.rgb(), trousers.darker(170).rgb(), hair.rgb(), motion.rgb(),
+        Transparent,  Ink.rgb(),      skin.rgb(),     qRgb(180, 130, 90),   // the skin's edge
+        shirt.rgb(),  shirt.darker(160).rgb(), trousers.rgb(), trousers.darker(170).rgb(),
+        hair.rgb(),   motion.rgb(),
     };
     return reduceToTable(image, table);
 }
