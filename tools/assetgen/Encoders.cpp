@@ -133,13 +133,10 @@ QByteArray encodeBmp4(const QImage &indexed)
 
 QByteArray encodePng(const QImage &image)
 {
-    QImage plain = image;
-    for (const QString &key : plain.textKeys())
-        plain.setText(key, QString());
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    plain.save(&buffer, "PNG", 100);   // best compression; deterministic
+    image.save(&buffer, "PNG");
     return out;
 }
 

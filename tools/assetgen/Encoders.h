@@ -18,7 +18,8 @@ QByteArray encodeGif(const QImage &indexed);
 QByteArray encodeBmp24(const QImage &image);
 QByteArray encodeBmp4(const QImage &indexed);
 
-// PNG through Qt (no time stamp, no text), from an indexed image whose table may carry alpha.
+// PNG through Qt, which writes no time stamp, from an indexed image whose table may carry
+// alpha (the transparent colour).
 QByteArray encodePng(const QImage &image);
 
 // RIFF/WAVE with a "fmt " chunk (PCM, mono, 16 bits) and a "data" chunk, nothing else.
