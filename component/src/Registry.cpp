@@ -86,8 +86,8 @@ Control *Registry::create(const Guid &clsid, Site *site, QWidget *parent, QStrin
     const QString mismatch = Dispatcher::mismatch(*info, *control->widget()->metaObject());
     if (!mismatch.isEmpty()) {
         delete control;
-        return refuse(QStringLiteral("The library %1 describes another class than the one it makes as %2: %3.")
-                          .arg(library, clsid.toString(), mismatch));
+        return refuse(QStringLiteral("The description of class %1 %2 in %3 does not fit the control the library makes: %4.")
+                          .arg(info->name, clsid.toString(), library, mismatch));
     }
     return control;
 }

@@ -16,7 +16,7 @@ quint64 clockSeed()
 
 UniformRandom::UniformRandom() : m_seedSource(clockSeed)
 {
-    reseed();
+    seed(m_seedSource());
 }
 
 void UniformRandom::setSeedSource(SeedSource source)
