@@ -105,14 +105,18 @@ component::InvokeResult GiocoPuzzle::invoke(component::DispId member, component:
 
 void GiocoPuzzle::setPicture(const QVariant &picture)
 {
-    if (!picture.isValid() || picture.metaType() == QMetaType::fromType<std::nullptr_t>())
-        m_picture = QVariant();
-    else if (picture.metaType() == QMetaType::fromType<QImage>())
-        m_picture = picture;
+    const bool none = !picture.isValid() || picture.metaType() == QMetaType::fromType<std::nullptr_t>();
+    QImage image;
+    if (picture.metaType() == QMetaType::fromType<QImage>())
+        image = picture.value<QImage>();
     else if (picture.metaType() == QMetaType::fromType<QPixmap>())
-        m_picture = picture.value<QPixmap>().toImage();
-    else
+        image = picture.value<QPixmap>().toImage();
+    else if (!none)
         throw Failure(ErrorCode::TypeMismatch);
+    // Tiles are copied pixel for pixel, whatever screen the picture was made for.
+    if (image.devicePixelRatio() != 1.0)
+        image.setDevicePixelRatio(1.0);
+    m_picture = none ? QVariant() : QVariant(image);
     notifica("Picture");
     PreparaCaselle();
 }

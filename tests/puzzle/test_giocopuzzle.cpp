@@ -29,6 +29,7 @@ private slots:
     void designModeNeedsPictureAndCounts();
     void shuffleFollowsMode();
     void sizesOfTheMapGrid();
+    void takesPixmapsPixelForPixel();
     void sameSeedSameBoard();
     void errorCodes_data();
     void errorCodes();
@@ -263,6 +264,20 @@ void TestGiocoPuzzle::sizesOfTheMapGrid()
     QCOMPARE(banco.mischia(), ErrorCode::None);
     QCOMPARE(banco.puzzle->size(), QSize(358, 423));
     QCOMPARE(banco.puzzle->superficie().size(), QSize(358, 423));
+}
+
+void TestGiocoPuzzle::takesPixmapsPixelForPixel()
+{
+    Banco banco;
+    const QImage picture = immagine();
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(2.0);
+    banco.prepara(5, 4, true, QImage());
+    QVERIFY(banco.put(dispid::Picture, pixmap).ok());
+    QCOMPARE(banco.mischia(), ErrorCode::None);
+    QCOMPARE(banco.puzzle->size(), QSize(358, 423));
+    const Tavola &t = banco.puzzle->tavola();
+    QVERIFY(mostra(banco.puzzle->superficie(), picture, t, {3, 2}, t.scambio().pezzo({3, 2})));
 }
 
 void TestGiocoPuzzle::sameSeedSameBoard()
