@@ -3,6 +3,7 @@
 
 #include "FormAvvio.h"
 #include "FormMenu.h"
+#include "FormPuzzle.h"
 #include "FormOrvessa5.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -11,5 +12,6 @@ void registerForms()
     auto &registry = toolkit::windows();
     registry.registerWindow(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registry.registerWindow(QStringLiteral("FormMenu"), [] { return new FormMenu; });
+    registry.registerWindow(QStringLiteral("FormPuzzle"), [] { return new FormPuzzle; });
     registry.registerWindow(QStringLiteral("FormOrvessa5"), [] { return new FormOrvessa5; });
 }
