@@ -327,9 +327,9 @@ void GiocoPuzzle::disegna(const Griglia &board)
     const int th = m_tavola.altezzaCasella();
     const int tw = m_tavola.larghezzaCasella();
     if (th > 0 && tw > 0) {
-        for (qint16 r = 1; r <= m_righe; ++r) {
-            for (qint16 c = 1; c <= m_colonne; ++c) {
-                const Cella home = board.pezzo({r, c});
+        for (int r = 1; r <= m_righe; ++r) {
+            for (int c = 1; c <= m_colonne; ++c) {
+                const Cella home = board.pezzo({qint16(r), qint16(c)});
                 if (home.riga > 0)
                     painter.drawImage(QPoint((c - 1) * tw, (r - 1) * th), picture,
                                       QRect((home.colonna - 1) * tw, (home.riga - 1) * th, tw, th));

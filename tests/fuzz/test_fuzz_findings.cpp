@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the fuzzer of the puzzle control found, each kept as a plain test of the behaviour
+// that was wrong.
+
+#include "PuzzleTestSupport.h"
+
+using component::ErrorCode;
+using namespace puzzletest;
+
+class TestFuzzFindings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boardsOfTheLargestCount_data();
+    void boardsOfTheLargestCount();
+    void designPreviewOfTheLargestCount();
+};
+
+void TestFuzzFindings::boardsOfTheLargestCount_data()
+{
+    QTest::addColumn<int>("righe");
+    QTest::addColumn<int>("colonne");
+    QTest::newRow("32767 rows") << 32767 << 1;
+    QTest::newRow("32767 columns") << 1 << 32767;
+    QTest::newRow("32767 by 32") << 32767 << 32;
+}
+
+void TestFuzzFindings::boardsOfTheLargestCount()
+{
+    // A count of 32767, the largest a 16-bit count can be, once never finished building.
+    QFETCH(int, righe);
+    QFETCH(int, colonne);
+    Griglia griglia;
+    griglia.dimensiona(qint16(righe), qint16(colonne));
+    QCOMPARE(griglia.righe(), righe);
+    QCOMPARE(griglia.colonne(), colonne);
+    const Cella ultima{qint16(righe), qint16(colonne)};
+    QCOMPARE(griglia.pezzo(ultima), ultima);
+    QVERIFY(griglia.risolta());
+    griglia.scambia({1, 1}, ultima);
+    QVERIFY(!griglia.risolta());
+}
+
+void TestFuzzFindings::designPreviewOfTheLargestCount()
+{
+    // In a designer the preview builds and draws a board of every count a host writes.
+    Banco banco(/*modoUtente=*/false);
+    const QImage picture = immagine(2, 32767);
+    QVERIFY(banco.put(dispid::Picture, picture).ok());
+    QVERIFY(banco.put(dispid::Colonne, 2).ok());
+    QCOMPARE(banco.put(dispid::Righe, 32767).error, ErrorCode::None);
+    QCOMPARE(int(banco.puzzle->tavola().scorrimento().righe()), 32767);
+    QCOMPARE(banco.puzzle->superficie().size(), QSize(2, 32767));
+    // The tiles are one pixel high, so grid lines cover all but the first row and column.
+    QCOMPARE(banco.puzzle->superficie().pixel(0, 0), picture.pixel(0, 0));
+    QCOMPARE(banco.mischia(), ErrorCode::Overflow);
+}
+
+QTEST_MAIN(TestFuzzFindings)
+#include "test_fuzz_findings.moc"
