@@ -15,6 +15,8 @@ private slots:
     void boardsOfTheLargestCount_data();
     void boardsOfTheLargestCount();
     void designPreviewOfTheLargestCount();
+    void indexedPictures_data();
+    void indexedPictures();
 };
 
 void TestFuzzFindings::boardsOfTheLargestCount_data()
@@ -55,6 +57,42 @@ void TestFuzzFindings::designPreviewOfTheLargestCount()
     // The tiles are one pixel high, so grid lines cover all but the first row and column.
     QCOMPARE(banco.puzzle->superficie().pixel(0, 0), picture.pixel(0, 0));
     QCOMPARE(banco.mischia(), ErrorCode::Overflow);
+}
+
+void TestFuzzFindings::indexedPictures_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QList<QRgb>>("colori");
+    QTest::addColumn<QRgb>("mostrato");   // what a tile of index 0 shows
+
+    QTest::newRow("256 colours") << QImage::Format_Indexed8 << QList<QRgb>{qRgb(200, 30, 10), qRgb(0, 0, 255)}
+                                 << qRgb(200, 30, 10);
+    QTest::newRow("two colours") << QImage::Format_Mono << QList<QRgb>{qRgb(0, 90, 0), qRgb(255, 255, 255)}
+                                 << qRgb(0, 90, 0);
+    // Drawing these once crashed the painter.
+    QTest::newRow("256, no table") << QImage::Format_Indexed8 << QList<QRgb>{} << qRgb(0, 0, 0);
+    QTest::newRow("two, no table") << QImage::Format_Mono << QList<QRgb>{} << qRgb(0, 0, 0);
+    QTest::newRow("two LSB, no table") << QImage::Format_MonoLSB << QList<QRgb>{} << qRgb(0, 0, 0);
+}
+
+void TestFuzzFindings::indexedPictures()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QList<QRgb>, colori);
+    QFETCH(QRgb, mostrato);
+    QImage picture(40, 30, format);
+    picture.setColorTable(colori);
+    picture.fill(0);
+
+    Banco banco(/*modoUtente=*/false);
+    QCOMPARE(banco.put(dispid::Picture, picture).error, ErrorCode::None);
+    QCOMPARE(banco.puzzle->superficie().pixel(5, 5), mostrato);
+    // Shuffled, every tile is of index 0 too; only the empty cell shows the background.
+    QCOMPARE(banco.mischia(), ErrorCode::None);
+    const bool vuotaInAlto = banco.puzzle->tavola().vuota() == Cella{1, 1};
+    QCOMPARE(banco.puzzle->superficie().pixel(5, 5), vuotaInAlto ? sfondo().rgb() : mostrato);
+    // The picture read back is the one written.
+    QCOMPARE(banco.get(dispid::Picture).value<QImage>(), picture);
 }
 
 QTEST_MAIN(TestFuzzFindings)
