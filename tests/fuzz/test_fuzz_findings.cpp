@@ -4,6 +4,8 @@
 
 #include "PuzzleTestSupport.h"
 
+#include <limits>
+
 using component::ErrorCode;
 using namespace puzzletest;
 
@@ -17,6 +19,8 @@ private slots:
     void designPreviewOfTheLargestCount();
     void indexedPictures_data();
     void indexedPictures();
+    void farReleases_data();
+    void farReleases();
 };
 
 void TestFuzzFindings::boardsOfTheLargestCount_data()
@@ -93,6 +97,39 @@ void TestFuzzFindings::indexedPictures()
     QCOMPARE(banco.puzzle->superficie().pixel(5, 5), vuotaInAlto ? sfondo().rgb() : mostrato);
     // The picture read back is the one written.
     QCOMPARE(banco.get(dispid::Picture).value<QImage>(), picture);
+}
+
+void TestFuzzFindings::farReleases_data()
+{
+    QTest::addColumn<bool>("scambio");
+    QTest::addColumn<QPointF>("posizione");
+
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const bool scambio : {false, true}) {
+        const char *modo = scambio ? "swap" : "slide";
+        // Positions that fit no whole number once made the hit test undefined.
+        QTest::addRow("%s, far right", modo) << scambio << QPointF(1e20, 10);
+        QTest::addRow("%s, far above", modo) << scambio << QPointF(10, -1e20);
+        QTest::addRow("%s, infinitely left", modo) << scambio << QPointF(-infinito, 10);
+        QTest::addRow("%s, nowhere", modo) << scambio << QPointF(nan, nan);
+        QTest::addRow("%s, beyond the last row", modo) << scambio << QPointF(10, 1e12);
+    }
+}
+
+void TestFuzzFindings::farReleases()
+{
+    QFETCH(bool, scambio);
+    QFETCH(QPointF, posizione);
+    Banco banco;
+    banco.prepara(3, 3, scambio);
+    const Tavola prima = banco.puzzle->tavola();
+
+    banco.rilascia(posizione);
+    QVERIFY(!banco.puzzle->tavola().cellaSotto(posizione, prima.scorrimento()));
+    QVERIFY(!banco.puzzle->tavola().casellaScelta());
+    QVERIFY(banco.sito.eventi.isEmpty());
+    QCOMPARE(banco.puzzle->tavola().vuota(), prima.vuota());
 }
 
 QTEST_MAIN(TestFuzzFindings)
