@@ -3,6 +3,7 @@
 
 #include "FormAvvio.h"
 #include "FormMenu.h"
+#include "FormOrvessa1.h"
 #include "toolkit/WindowRegistry.h"
 
 void registerForms()
@@ -10,4 +11,5 @@ void registerForms()
     auto &registry = toolkit::windows();
     registry.registerWindow(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registry.registerWindow(QStringLiteral("FormMenu"), [] { return new FormMenu; });
+    registry.registerWindow(QStringLiteral("FormOrvessa1"), [] { return new FormOrvessa1; });
 }
