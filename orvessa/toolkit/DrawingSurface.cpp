@@ -94,11 +94,11 @@ void DrawingSurface::drawMapArea()
 void DrawingSurface::drawLines(QImage &image) const
 {
     QPainter painter(&image);
+    // A cosmetic pen: one pixel wide, both ends included, no smoothing that would blur the
+    // exact black a fill stops at.
     painter.setPen(QPen(Qt::black, 0));
-    for (const QLine &line : m_lines) {
+    for (const QLine &line : m_lines)
         painter.drawLine(line);
-        painter.drawPoint(line.p2()); // a line control includes its far end
-    }
 }
 
 } // namespace toolkit
