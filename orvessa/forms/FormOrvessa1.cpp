@@ -54,6 +54,7 @@ FormOrvessa1::FormOrvessa1()
         toolkit::place(option, 5700, 105 + 315 * i, 3255, 270);
         option->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 11.25));
         option->setAutoFillBackground(true);
+        option->setBackgroundRole(QPalette::Window); // buttons fill with the button face else
         QPalette palette = option->palette();
         palette.setColor(QPalette::Window, toolkit::fromOleColour(DarkGreen));
         option->setPalette(palette);

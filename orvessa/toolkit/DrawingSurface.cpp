@@ -81,7 +81,12 @@ QRect DrawingSurface::mapArea() const
 
 void DrawingSurface::drawMapArea()
 {
-    QImage image(mapArea().size(), QImage::Format_RGB32);
+    const QRect area = mapArea();
+    if (area.isEmpty()) { // neither picture nor lines yet
+        m_image = QImage();
+        return;
+    }
+    QImage image(area.size(), QImage::Format_RGB32);
     image.fill(background());
     QPainter painter(&image);
     painter.drawImage(0, 0, m_picture);
