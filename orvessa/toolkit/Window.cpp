@@ -30,7 +30,7 @@ Window::Window(const QString &name)
 void Window::setClientWidget(QWidget *client)
 {
     const QSize size = m_client->minimumSize();
-    m_layout->replaceWidget(m_client, client);
+    delete m_layout->replaceWidget(m_client, client); // the layout hands back the old item
     delete m_client;
     m_client = client;
     m_client->setParent(this);
