@@ -26,10 +26,11 @@ bool displayAvailable()
 int main(int argc, char *argv[])
 {
     if (!displayAvailable()) {
-        std::fputs("Orvessa needs a graphical display, and none was found (DISPLAY is not set).\n"
-                   "Start it from a desktop session, or under a virtual display with:\n"
-                   "    xvfb-run -a ./orvessa\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "Orvessa needs a graphical display, and none was found (DISPLAY is not set).\n"
+                     "Start it from a desktop session, or under a virtual display with:\n"
+                     "    xvfb-run -a %s\n",
+                     argv[0]);
         return 2;
     }
 

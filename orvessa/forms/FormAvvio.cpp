@@ -14,15 +14,20 @@
 
 namespace {
 
-// The title is designed at 120 pt; where the font is wider than the label, it steps down
-// until the name fits the label's width.
+// The title is designed at 120 pt; where that is wider than the label, the size shrinks in
+// proportion until the name fits the label's width.
 QFont titleFont(const QString &text, int width)
 {
-    double points = 120.0;
-    QFont font = toolkit::layoutFont(QStringLiteral("Arial"), points);
-    while (points > 12.0 && QFontMetrics(font).horizontalAdvance(text) > width) {
-        points -= 2.0;
+    constexpr double DesignPoints = 120.0;
+    QFont font = toolkit::layoutFont(QStringLiteral("Arial"), DesignPoints);
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    if (advance > width) {
+        double points = DesignPoints * width / advance;
         font = toolkit::layoutFont(QStringLiteral("Arial"), points);
+        while (points > 8.0 && QFontMetrics(font).horizontalAdvance(text) > width) {
+            points -= 1.0;
+            font = toolkit::layoutFont(QStringLiteral("Arial"), points);
+        }
     }
     return font;
 }

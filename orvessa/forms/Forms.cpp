@@ -4,6 +4,7 @@
 #include "FormAvvio.h"
 #include "FormMenu.h"
 #include "FormOrvessa1.h"
+#include "FormOrvessa5.h"
 #include "toolkit/WindowRegistry.h"
 
 void registerForms()
@@ -12,4 +13,5 @@ void registerForms()
     registry.registerWindow(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registry.registerWindow(QStringLiteral("FormMenu"), [] { return new FormMenu; });
     registry.registerWindow(QStringLiteral("FormOrvessa1"), [] { return new FormOrvessa1; });
+    registry.registerWindow(QStringLiteral("FormOrvessa5"), [] { return new FormOrvessa5; });
 }

@@ -13,12 +13,36 @@
 #include "toolkit/WindowRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QList>
 #include <QStringList>
 #include <deque>
 
 namespace testing {
+
+// The bytes of a small valid clip: 16-bit mono PCM, a few silent samples.
+inline QByteArray minimalWav()
+{
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    const QByteArray body = "WAVE" + QByteArray("fmt ") + le32(16) + le16(1) + le16(1) + le32(22050)
+                            + le32(44100) + le16(2) + le16(16) + QByteArray("data") + le32(8)
+                            + QByteArray(8, '\0');
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+
+// Writes the five clips of the program into folder/suoni.
+inline void writeClips(const QString &folder)
+{
+    QDir(folder).mkpath(QStringLiteral("suoni"));
+    for (const char *name : {"si1", "si2", "si3", "si4", "no"}) {
+        QFile clip(folder + QStringLiteral("/suoni/") + QLatin1String(name) + QStringLiteral(".wav"));
+        if (clip.open(QIODevice::WriteOnly))
+            clip.write(minimalWav());
+    }
+}
 
 class SoundRecorder : public toolkit::SoundOutput
 {

@@ -172,14 +172,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        // A valid clip: 16-bit mono PCM, 4 samples.
-        QByteArray wav = "RIFF";
-        auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-        auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-        QByteArray body = "WAVE" + QByteArray("fmt ") + le32(16) + le16(1) + le16(1) + le32(22050)
-                          + le32(44100) + le16(2) + le16(16) + QByteArray("data") + le32(8)
-                          + QByteArray(8, '\0');
-        wav += le32(quint32(body.size())) + body;
+        const QByteArray wav = testing::minimalWav();
         write(QStringLiteral("good.wav"), wav);
         write(QStringLiteral("empty.wav"), QByteArray());
         write(QStringLiteral("truncated.wav"), wav.left(40));

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormOrvessa5.h"
+
+#include "ExerciseFrame.h"
+#include "Modulo1.h"
+#include "ModuloColoriSuoni.h"
+#include "toolkit/Colour.h"
+#include "toolkit/DragDrop.h"
+#include "toolkit/FittedLabel.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Properties.h"
+#include "toolkit/Random.h"
+#include "toolkit/Twips.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Pairs = 7;
+
+// The board's rows, in twips: a name box is put on a row, capital box i always sits on row i.
+constexpr int rowTop(int row) { return 105 + 735 * row; }
+
+// A white box with a single-line border and its text centred, as names and capitals have.
+QLabel *box(QWidget *parent, const char *name, int index, const QString &caption, int left,
+            int top, double points)
+{
+    auto *label = new toolkit::FittedLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    toolkit::setArrayIndex(label, index);
+    toolkit::place(label, left, top, 2505, 375);
+    label->setFont(toolkit::layoutFont(QStringLiteral("Arial"), points));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+// Labels keep their left edge; only the top moves, in twips like the layout.
+int top(const QLabel *label) { return toolkit::pixelsToTwips(label->y()); }
+void setTop(QLabel *label, int twips) { label->move(label->x(), toolkit::twipsToPixels(twips)); }
+
+bool isBlack(const QColor &colour) { return toolkit::toOleColour(colour) == 0; }
+
+} // namespace
+
+FormOrvessa5::FormOrvessa5()
+    : toolkit::Window(QStringLiteral("FormOrvessa5"))
+{
+    setClientSizeTwips(10305, 7695);
+    setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The stored orange; the start step replaces it before the child can act.
+    setBackgroundColour(toolkit::fromOleColour(0x000080FF));
+    frame = new ExerciseFrame(this, ExerciseFrame::Kind::ScoredMatch);
+
+    dragDrop = new toolkit::DragDrop(client());
+    // The capital boxes are the only drop targets.
+    connect(dragDrop, &toolkit::DragDrop::dropped, this,
+            [this](QWidget *, int index, QWidget *source) { Label4_DragDrop(index, source); });
+
+    // The captions the name boxes were designed with; the first set replaces them.
+    static const char *const DesignCaptions[Pairs] = {"GENNAIO", "FEBBRAIO", "MARZO", "APRILE",
+                                                       "MAGGIO",  "GIUGNO",   "LUGLIO"};
+    for (int i = 0; i < Pairs; ++i) {
+        Label3[i] = box(client(), "Label3", i, QLatin1String(DesignCaptions[i]), 105,
+                        105 + 525 * i, 14.25);
+        dragDrop->setDragSource(Label3[i]);
+        Label4[i] = box(client(), "Label4", i, QStringLiteral("Label4"), 2940,
+                        rowTop(i), 12);
+        dragDrop->setDropTarget(Label4[i]);
+    }
+
+    connect(this, &toolkit::Window::activated, this, &FormOrvessa5::start);
+}
+
+void FormOrvessa5::start()
+{
+    // Activation comes back after a message box or another program; the board is dealt
+    // only the first time, when the window has just been opened.
+    if (m_started)
+        return;
+    m_started = true;
+    frame->MenuAzzera_Click();
+    Modulo1::InizializzaRegioni();
+    ScombiccheraPosti();
+}
+
+void FormOrvessa5::ScombiccheraPosti()
+{
+    setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
+    CoppieAbbinate = 0;
+    int drawn[Pairs] = {};
+    for (int i = 0; i < Pairs; ++i) {
+        int k = toolkit::programRandom().below(20);
+        while (std::find(drawn, drawn + i, k) != drawn + i)
+            k = toolkit::programRandom().below(20);
+        drawn[i] = k;
+        Label3[i]->setText(Modulo1::Regioni[k]);
+        Label4[i]->setText(Modulo1::Capoluoghi[k]);
+        dragDrop->setDragSource(Label3[i]);
+    }
+    MescolaNomi();
+}
+
+void FormOrvessa5::MescolaNomi()
+{
+    // A top of 0 marks a name box that has no row yet.
+    for (QLabel *name : Label3)
+        setTop(name, 0);
+    for (int row = 0; row < Pairs; ++row) {
+        int j = toolkit::programRandom().below(Pairs);
+        while (top(Label3[j]) != 0) {
+            ++j;
+            if (j == Pairs)
+                j = 0;
+        }
+        setTop(Label3[j], rowTop(row));
+    }
+}
+
+void FormOrvessa5::Label4_DragDrop(int Index, QWidget *Source)
+{
+    if (toolkit::property(Source, "Index").toInt() == Index) {
+        Label4[Index]->setText(Label4[Index]->text() + QStringLiteral("  ")
+                               + toolkit::property(Source, "Caption").toString());
+        toolkit::setProperty(Source, "Caption", QString());
+        // The emptied name box has done its work in this set: it no longer starts a drag,
+        // so it cannot be matched a second time and close the set before every pair is done.
+        dragDrop->setDragSource(Source, false);
+        frame->showHappyFace();
+        ExerciseFrame::countCorrect();
+        if (isBlack(backgroundColour()))
+            setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
+        frame->showCorrectCount();
+        ModuloColoriSuoni::SuonoGiusto();
+        ++CoppieAbbinate;
+        if (CoppieAbbinate == Pairs)
+            ScombiccheraPosti();
+    } else {
+        frame->showSadFace();
+        ExerciseFrame::countWrong();
+        frame->showWrongCount();
+        setBackgroundColour(Qt::black);
+        ModuloColoriSuoni::SuonoSbagliato();
+    }
+}

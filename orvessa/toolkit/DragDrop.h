@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+
+class QWidget;
+
+namespace toolkit {
+
+// Automatic drag-and-drop among the controls of one window. Pressing the left button on a
+// drag source starts a drag at once; an outline of the source's rectangle then follows the
+// pointer while the source itself stays where it is. Releasing the button asks the window
+// which control lies under the pointer, the topmost one in the stacking order, and when
+// that control takes drops it receives dropped(); a release anywhere else does nothing.
+//
+// It runs on plain mouse events inside the window, with no nested event loop, so the
+// program goes on exactly as after any other click, and tests drive it with ordinary
+// mouse presses, moves and releases.
+class DragDrop : public QObject
+{
+    Q_OBJECT
+public:
+    // Drags happen among the controls inside area (a window's client area), over which the
+    // outline is drawn.
+    explicit DragDrop(QWidget *area);
+
+    // Whether pressing on the control starts a drag.
+    void setDragSource(QWidget *control, bool automatic = true);
+    bool isDragSource(const QWidget *control) const;
+
+    // Whether the control reacts when a drag is released over it.
+    void setDropTarget(QWidget *control, bool takesDrops = true);
+    bool isDropTarget(const QWidget *control) const;
+
+    bool isDragging() const { return m_dragging; }
+    // The outline's rectangle in the area's coordinates while a drag goes on, else empty.
+    QRect outline() const;
+
+signals:
+    // A drag of source was released over target: index is the target's place in its control
+    // array (-1 outside an array), position the pointer in the target's own pixels.
+    void dropped(QWidget *target, int index, QWidget *source, QPoint position);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void begin(QWidget *source, QPoint globalPosition);
+    void follow(QPoint globalPosition);
+    void finish(QPoint globalPosition);
+    QWidget *targetAt(QPoint globalPosition) const;
+    void forget(QObject *control);
+
+    QWidget *m_area;
+    QWidget *m_outline;
+    QSet<const QObject *> m_sources;
+    QSet<const QObject *> m_targets;
+    bool m_dragging = false;
+    QPointer<QWidget> m_source;
+    QRect m_startOutline;
+    QPoint m_pressedAt;
+};
+
+} // namespace toolkit
