@@ -95,6 +95,8 @@ private slots:
         toolkit::installFontSubstitutions();
         registerForms();
         m_realMap = QFile::exists(OutlineMap);
+        // A map in the sources must be built into the program, not quietly stood in for.
+        QCOMPARE(m_realMap, QFile::exists(QStringLiteral(ORVESSA_SOURCE_DIR "/orvessa/pictures/outline-map.gif")));
         if (!m_realMap)
             qWarning("%s is not built into this program yet: the map tests use a stand-in map",
                      qPrintable(OutlineMap));
