@@ -3,6 +3,7 @@
 
 #include "FormAvvio.h"
 #include "FormMenu.h"
+#include "FormOrvessa3.h"
 #include "FormOrvessa5.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -11,5 +12,6 @@ void registerForms()
     auto &registry = toolkit::windows();
     registry.registerWindow(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
     registry.registerWindow(QStringLiteral("FormMenu"), [] { return new FormMenu; });
+    registry.registerWindow(QStringLiteral("FormOrvessa3"), [] { return new FormOrvessa3; });
     registry.registerWindow(QStringLiteral("FormOrvessa5"), [] { return new FormOrvessa5; });
 }
