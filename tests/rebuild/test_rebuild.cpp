@@ -279,8 +279,20 @@ private slots:
         QCOMPARE(w.frame->MenuAzzera->text(), QStringLiteral("Azzera conteggio          "));
         QCOMPARE(w.frame->EtichettaEsatti->geometry(), toolkit::twipsRect(7440, 1500, 975, 615));
 
-        // The three black lines around the map, one pixel wide, on the grey background.
+        QCOMPARE(w.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(":/pictures/face-happy-32.gif")).convertToFormat(QImage::Format_ARGB32));
+
+        // The silhouette unscaled at the top left, the empty zones showing nothing of their own;
+        // only the short stroke of Line3 is drawn over the map's right edge.
         const QImage client = w.client()->grab().toImage();
+        const QImage silhouette = QImage(QStringLiteral(":/pictures/silhouette.bmp")).convertToFormat(client.format());
+        QCOMPARE(silhouette.size(), QSize(358, 423));
+        QCOMPARE(client.copy(0, 0, 358, 152), silhouette.copy(0, 0, 358, 152));
+        QCOMPARE(client.copy(0, 153, 358, 270), silhouette.copy(0, 153, 358, 270));
+        QCOMPARE(client.copy(0, 152, 344, 1), silhouette.copy(0, 152, 344, 1));
+        QCOMPARE(toolkit::toOleColour(client.pixelColor(357, 422)), 0x00FFF8FFu);
+
+        // The three black lines around the map, one pixel wide, on the grey background.
         for (const QPoint on : {QPoint(100, 424), QPoint(360, 300), QPoint(350, 152)})
             QCOMPARE(client.pixelColor(on), QColor(Qt::black));
         for (const QPoint off : {QPoint(100, 425), QPoint(361, 300), QPoint(365, 152)})
@@ -653,6 +665,36 @@ private slots:
         QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!"));
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormPuzzle")});
         QCOMPARE(Modulo1::NumeroEsatti, qint16(Regions));
+    }
+
+    // The pictures that ship with the program: each is offered and placed as it is, at its
+    // zone's top-left corner, in a whole series.
+    void shippedPicturesAreOfferedAndPlaced()
+    {
+        Harness harness; // the build's own program folder
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Region picture")));
+        FormOrvessa3 *w = openExercise();
+        QVERIFY(w);
+        QPointer<FormOrvessa3> alive(w);
+        int offers = 0;
+        while (alive && offers < Regions) {
+            const int k = offered(w);
+            ++offers;
+            const QImage picture(picturePath(QStringLiteral(ORVESSA_PROGRAM_DIR), k));
+            QVERIFY2(!picture.isNull(), regions::Catalogue[k].name);
+            QCOMPARE(w->Image2->size(), picture.size());
+            const QImage before = map(w);
+            dragTo(w, overlapPoint(k));
+            if (!alive)
+                break;
+            QCOMPARE(w->Image1[k]->geometry(), QRect(zoneRect(k).topLeft(), picture.size()));
+            QCOMPARE(w->Image1[k]->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                     picture.convertToFormat(QImage::Format_ARGB32));
+            QVERIFY(map(w) != before);
+        }
+        QCOMPARE(offers, Regions);
+        QCOMPARE(Modulo1::NumeroEsatti, qint16(Regions));
+        QCOMPARE(harness.messages.size(), 1);
     }
 
     void menuButtonOpensTheExerciseAlone()
