@@ -376,9 +376,11 @@ private slots:
             harness.sounds.played.clear();
         }
         const int k = offered(w);
+        const QPoint at = pointOnlyIn(other, k);
+        QVERIFY(zoneRect(other).contains(at) && !zoneRect(k).contains(at));
         const Scene before(w);
 
-        dragTo(w, pointOnlyIn(other, k));
+        dragTo(w, at);
 
         QVERIFY(!w->frame->ComandoIconaNo->isHidden());
         QVERIFY(w->frame->ComandoIconaSi->isHidden());
