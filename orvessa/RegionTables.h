@@ -30,7 +30,7 @@ inline constexpr Region Catalogue[Count] = {
     {"Marche", "Ancona", 200, 170},
     {"Molise", "Campobasso", 218, 225},
     {"Piemonte", "Torino", 50, 100},
-    {"Puglia", "Bari", 300, 255},
+    {"Puglia", "Bari", 301, 255},
     {"Sardegna", "Cagliari", 51, 255},
     {"Sicilia", "Palermo", 200, 372},
     {"Toscana", "Firenze", 100, 120},
@@ -41,6 +41,10 @@ inline constexpr Region Catalogue[Count] = {
 };
 
 // Positions in twips (Left, Top) of the small 200 x 200 twip buttons that stand on the map.
+// Each stands wholly inside its region on the map of data/orvessa-map.json, except where the
+// region is narrower than a button (Liguria, Molise, Valle d'Aosta): there it sticks out as
+// little as it can, the capital's button staying close to its capital. The asset generator
+// checks this (orvessa-assetgen --check).
 struct TwipsPoint
 {
     short left, top;
@@ -50,22 +54,23 @@ inline constexpr int ButtonSizeTwips = 200;
 
 // "Colora le regioni": one button on each region.
 inline constexpr TwipsPoint RegionButtons[Count] = {
-    {3120, 2880}, {4080, 3840}, {4320, 5040}, {3360, 3600}, {1920, 1440},
-    {2640, 480},  {2640, 3120}, {720, 1680},  {1320, 840},  {2760, 2160},
-    {3420, 3195}, {360, 1080},  {4560, 3600}, {840, 3960},  {3360, 5640},
-    {1920, 2160}, {1920, 240},  {2430, 2325}, {240, 600},   {2160, 840},
+    {3120, 2880}, {4080, 3840}, {4275, 5055}, {3360, 3585}, {1920, 1440},
+    {2640, 480},  {2640, 3120}, {405, 1755},  {1320, 840},  {2760, 2160},
+    {3465, 3225}, {360, 1080},  {4545, 3645}, {840, 3960},  {3360, 5640},
+    {1920, 2160}, {1920, 240},  {2430, 2325}, {165, 705},   {2160, 840},
 };
 
 // "Capoluoghi di regione": one button at each regional capital.
 inline constexpr TwipsPoint CapitalButtons[Count] = {
-    {2940, 2775}, {4005, 3765}, {4440, 4770}, {3240, 3690}, {2055, 1500},
-    {2910, 735},  {2430, 3060}, {885, 1605},  {1185, 930},  {2835, 2055},
-    {3435, 3195}, {360, 1080},  {4515, 3510}, {900, 4650},  {2910, 5295},
-    {1740, 1950}, {1845, 495},  {2400, 2295}, {255, 690},   {2370, 960},
+    {2940, 2775}, {4005, 3765}, {4425, 4710}, {3270, 3585}, {2055, 1500},
+    {2745, 585},  {2430, 3060}, {1005, 1500}, {1185, 930},  {2805, 2130},
+    {3465, 3225}, {360, 1080},  {4440, 3600}, {930, 4545},  {2850, 5460},
+    {1740, 1950}, {1845, 495},  {2430, 2295}, {165, 705},   {2220, 900},
 };
 
 // "Ricostruisci l'Orvessa": the drop zone of each region, its bounding box on the map
-// (Left, Top, Width, Height in twips). A region's picture is placed at the zone's corner.
+// (Left, Top, Width, Height in twips). A region's picture is placed at the zone's corner,
+// so no part of the region may lie above or left of it.
 struct TwipsRect
 {
     short left, top, width, height;
@@ -74,9 +79,9 @@ struct TwipsRect
 inline constexpr TwipsRect DropZones[Count] = {
     {2760, 2385, 870, 930},   {3750, 3540, 900, 810},   {3915, 4140, 960, 1485},
     {3000, 3330, 1110, 990},  {1035, 1140, 1680, 1035}, {2400, 270, 840, 765},
-    {1965, 2520, 1320, 1095}, {285, 1470, 1275, 540},   {735, 315, 1395, 1185},
-    {2295, 1860, 930, 840},   {3150, 3030, 615, 495},   {60, 405, 1140, 1485},
-    {3585, 3000, 1770, 1380}, {285, 3330, 1320, 1770},  {2385, 5145, 1785, 1110},
+    {1965, 2520, 1320, 1095}, {285, 1455, 1275, 555},   {735, 300, 1395, 1200},
+    {2295, 1860, 930, 840},   {3150, 3030, 615, 495},   {0, 375, 1200, 1515},
+    {3585, 3000, 1770, 1380}, {285, 3330, 1320, 1770},  {2265, 5145, 1905, 1110},
     {1200, 1500, 1365, 1470}, {1575, 0, 975, 930},      {2160, 2055, 780, 825},
     {45, 555, 705, 525},      {1740, 285, 1110, 1155},
 };

@@ -69,7 +69,7 @@ private slots:
             {"Marche", "Ancona", 200, 170},
             {"Molise", "Campobasso", 218, 225},
             {"Piemonte", "Torino", 50, 100},
-            {"Puglia", "Bari", 300, 255},
+            {"Puglia", "Bari", 301, 255}, // on our map (300, 255) lies on the outline
             {"Sardegna", "Cagliari", 51, 255},
             {"Sicilia", "Palermo", 200, 372},
             {"Toscana", "Firenze", 100, 120},

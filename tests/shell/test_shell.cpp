@@ -64,6 +64,9 @@ private slots:
         QCOMPARE(start->BottoneAvvio->text(), QStringLiteral("Avvio"));
         QCOMPARE(start->client()->size(), QSize(640, 421));
         QCOMPARE(start->BottoneAvvio->geometry(), QRect(232, 232, 137, 169));
+        // The built-in pictures are linked into the program: the button shows the small map.
+        QCOMPARE(start->BottoneAvvio->icon().pixmap(QSize(110, 130)).size(), QSize(110, 130));
+        QCOMPARE(start->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         // The title is shrunk only as far as the label's width needs.
         QVERIFY(QFontMetrics(start->Label2->font()).horizontalAdvance(QStringLiteral("Orvessa"))
                 <= start->Label2->width());

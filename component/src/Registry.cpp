@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "component/Registry.h"
+
+#include "component/ClassFactory.h"
+#include "component/Dispatcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QWidget>
+
+namespace component {
+
+Registry::Registry(const QString &folder) : m_folder(folder)
+{
+    const QDir dir(folder);
+    for (const QFileInfo &file : dir.entryInfoList(QDir::Files, QDir::Name)) {
+        if (QLibrary::isLibrary(file.fileName()))
+            scan(file.absoluteFilePath());
+    }
+}
+
+void Registry::scan(const QString &path)
+{
+    // metaData() reads the description from the file; the library is not loaded.
+    const QPluginLoader loader(path);
+    const QJsonObject metaData = loader.metaData();
+    const QString name = QFileInfo(path).fileName();
+    if (metaData.isEmpty()) {
+        m_problems.append(QStringLiteral("%1: not a component library (%2)").arg(name, loader.errorString()));
+        return;
+    }
+    if (metaData.value(QLatin1String("IID")).toString() != QLatin1String(ClassFactory_iid)) {
+        m_problems.append(QStringLiteral("%1: a plugin of another kind").arg(name));
+        return;
+    }
+    QString error;
+    const QList<ClassInfo> described = readClassDescriptions(metaData.value(QLatin1String("MetaData")).toObject(), &error);
+    if (described.isEmpty()) {
+        m_problems.append(QStringLiteral("%1: unreadable class description: %2").arg(name, error));
+        return;
+    }
+    for (ClassInfo info : described) {
+        info.libraryPath = path;
+        m_classes.append(info);
+    }
+}
+
+std::optional<ClassInfo> Registry::find(const Guid &clsid) const
+{
+    for (const ClassInfo &info : m_classes) {
+        if (info.clsid == clsid)
+            return info;
+    }
+    return std::nullopt;
+}
+
+Control *Registry::create(const Guid &clsid, Site *site, QWidget *parent, QString *error) const
+{
+    const auto refuse = [error](const QString &reason) -> Control * {
+        if (error)
+            *error = reason;
+        return nullptr;
+    };
+
+    const std::optional<ClassInfo> info = find(clsid);
+    if (!info)
+        return refuse(QStringLiteral("No class %1 is registered in %2.").arg(clsid.toString(), m_folder));
+    const QString library = QDir::toNativeSeparators(info->libraryPath);
+    if (!QFileInfo::exists(info->libraryPath))
+        return refuse(QStringLiteral("The library %1 of class %2 %3 is missing.").arg(library, info->name, clsid.toString()));
+
+    QPluginLoader loader(info->libraryPath);
+    QObject *root = loader.instance();
+    if (!root)
+        return refuse(QStringLiteral("The library %1 of class %2 cannot be loaded: %3").arg(library, info->name, loader.errorString()));
+    auto *factory = qobject_cast<ClassFactory *>(root);
+    if (!factory)
+        return refuse(QStringLiteral("The library %1 does not offer the component class factory.").arg(library));
+
+    Control *control = factory->createControl(*info, site, parent);
+    if (!control)
+        return refuse(QStringLiteral("The library %1 does not make class %2 %3.").arg(library, info->name, clsid.toString()));
+    const QString mismatch = Dispatcher::mismatch(*info, *control->widget()->metaObject());
+    if (!mismatch.isEmpty()) {
+        delete control;
+        return refuse(QStringLiteral("The description of class %1 %2 in %3 does not fit the control the library makes: %4.")
+                          .arg(info->name, clsid.toString(), library, mismatch));
+    }
+    return control;
+}
+
+} // namespace component

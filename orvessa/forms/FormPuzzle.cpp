@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormPuzzle.h"
+
+#include "ExerciseFrame.h"
+#include "toolkit/Colour.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/ProgramFolder.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
+
+#include <component/Control.h>
+#include <component/PropertyBag.h>
+#include <component/Registry.h>
+#include <component/Site.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRadioButton>
+
+namespace {
+
+const QString PuzzleClass = QStringLiteral("{91392198-9ADF-11D3-8C57-0000B493DEB7}");
+constexpr quint32 Background = 0x00FFC0C0;
+
+// The properties saved with the window's layout, keys in lower case as saved. The picture
+// is stored as the path of a built-in picture and handed over as the picture itself.
+component::PropertyBag savedProperties(QSize *extent)
+{
+    QFile file(QStringLiteral(":/forms/FormPuzzle.json"));
+    file.open(QIODevice::ReadOnly);
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    component::PropertyBag bag;
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        if (it.key().startsWith(QLatin1Char('_')))
+            continue;
+        if (it.key() == QLatin1String("picture"))
+            bag.write(it.key(), QImage(it.value().toString()), QVariant());
+        else
+            bag.write(it.key(), it.value().toVariant(), QVariant());
+    }
+    // The extent is kept in hundredths of a millimetre; the screen has 96 pixels an inch.
+    auto pixels = [](double himetric) { return qRound(himetric * 96.0 / 2540.0); };
+    *extent = QSize(pixels(saved.value(QStringLiteral("_extentx")).toDouble()),
+                    pixels(saved.value(QStringLiteral("_extenty")).toDouble()));
+    return bag;
+}
+
+QRadioButton *option(QGroupBox *frame, const char *name, const QString &caption, int left, int top,
+                     int width)
+{
+    auto *button = new QRadioButton(caption, frame);
+    button->setObjectName(QLatin1String(name));
+    toolkit::place(button, left, top, width, 495);
+    button->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 12));
+    return button;
+}
+
+QGroupBox *captionlessFrame(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(QLatin1String(name));
+    toolkit::place(frame, left, top, width, height);
+    frame->setFlat(true);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, toolkit::fromOleColour(Background));
+    frame->setPalette(palette);
+    return frame;
+}
+
+} // namespace
+
+FormPuzzle::FormPuzzle()
+    : toolkit::Window(QStringLiteral("FormPuzzle"))
+{
+    setClientSizeTwips(8985, 7605);
+    setBackgroundColour(toolkit::fromOleColour(Background));
+    frame = new ExerciseFrame(this, ExerciseFrame::Kind::Reward);
+
+    Frame1 = captionlessFrame(client(), "Frame1", 5850, 495, 1935, 1950);
+    Option1[0] = option(Frame1, "Option1_0", QStringLiteral("Facile"), 90, 210, 1560);
+    Option1[1] = option(Frame1, "Option1_1", QStringLiteral("Medio"), 90, 705, 1425);
+    Option1[2] = option(Frame1, "Option1_2", QStringLiteral("Difficile"), 90, 1215, 1425);
+    Option1[1]->setChecked(true);
+    Frame2 = captionlessFrame(client(), "Frame2", 5820, 2655, 1935, 1725);
+    Option2[0] = option(Frame2, "Option2_0", QStringLiteral("scambiare"), 150, 330, 1560);
+    Option2[1] = option(Frame2, "Option2_1", QStringLiteral("scivolare"), 165, 840, 1560);
+    Option2[0]->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option1_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option2_Click(i); });
+
+    createPuzzle();
+    setTabOrder(Option1[0], Option1[1]);
+    setTabOrder(Option1[1], Option1[2]);
+    setTabOrder(Option1[2], Option2[0]);
+    setTabOrder(Option2[0], Option2[1]);
+    if (m_puzzleWidget)
+        setTabOrder(Option2[1], m_puzzleWidget);
+}
+
+FormPuzzle::~FormPuzzle()
+{
+    // The control talks to its site until it is gone: it goes first.
+    delete m_puzzleWidget.data();
+}
+
+void FormPuzzle::createPuzzle()
+{
+    const component::Registry registry(toolkit::programFolder() + QStringLiteral("/components"));
+    const auto clsid = component::Guid::parse(PuzzleClass);
+    m_site = std::make_unique<component::BasicSite>(true);
+    GiocoPuzzle1 = registry.create(*clsid, m_site.get(), client(), &m_failure);
+    if (!GiocoPuzzle1)
+        return;
+    m_puzzleWidget = GiocoPuzzle1->widget();
+    m_puzzleWidget->setObjectName(QStringLiteral("GiocoPuzzle1"));
+    QSize extent;
+    const component::PropertyBag bag = savedProperties(&extent);
+    m_puzzleWidget->setGeometry(QRect(toolkit::twipsPoint(75, 135), extent));
+    const component::ErrorCode loaded = GiocoPuzzle1->load(bag);
+    if (loaded != component::ErrorCode::None) {
+        m_failure = QStringLiteral("loading its saved properties failed with code %1").arg(int(loaded));
+        delete m_puzzleWidget.data();
+        GiocoPuzzle1 = nullptr;
+    }
+}
+
+void FormPuzzle::load()
+{
+    if (!GiocoPuzzle1) {
+        giveUp(m_failure);
+        return;
+    }
+    shuffle();
+}
+
+void FormPuzzle::Option1_Click(int index)
+{
+    static constexpr qint16 Levels[3][2] = {{3, 3}, {4, 4}, {5, 4}}; // rows, columns
+    if (put(DispRighe, Levels[index][0]) && put(DispColonne, Levels[index][1]))
+        shuffle();
+}
+
+void FormPuzzle::Option2_Click(int index)
+{
+    if (put(DispPuzzleAScambio, index == 0))
+        shuffle();
+}
+
+bool FormPuzzle::put(qint32 member, const QVariant &value)
+{
+    if (!GiocoPuzzle1)
+        return false;
+    const component::InvokeResult result = GiocoPuzzle1->invoke(member, component::InvokeKind::Put, {value});
+    if (!result.ok())
+        giveUp(QStringLiteral("writing member %1 failed with code %2").arg(member, 0, 16).arg(int(result.error)));
+    return result.ok();
+}
+
+bool FormPuzzle::shuffle()
+{
+    const component::InvokeResult result = GiocoPuzzle1->invoke(DispMischiaCaselle, component::InvokeKind::Method);
+    if (!result.ok())
+        giveUp(QStringLiteral("shuffling failed with code %1").arg(int(result.error)));
+    return result.ok();
+}
+
+void FormPuzzle::giveUp(const QString &reason)
+{
+    qWarning("The puzzle cannot be played: %s", qPrintable(reason));
+    toolkit::messageBox(QStringLiteral("Il puzzle non si può giocare in questo momento.\n"
+                                       "Torniamo al menù e giochiamo ancora!"),
+                        toolkit::MessageIcon::Information, toolkit::MessageButtons::Ok,
+                        QStringLiteral("Orvessa"));
+    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().close(this);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Assets.h"
+
+#include "Checks.h"
+#include "Clips.h"
+#include "Encoders.h"
+#include "Icons.h"
+#include "MapPictures.h"
+
+#include "RegionTables.h"
+
+namespace assetgen {
+
+MadeAssets makeAssets(const MapData &map, const LabelRaster &raster)
+{
+    MadeAssets made;
+    auto add = [&made](const QString &path, const QByteArray &bytes) { made.files.push_back({path, bytes}); };
+    const QString pictures = QStringLiteral("orvessa/pictures/");
+
+    made.outlineMap = outlineMap(raster);
+    const std::array<QColor, 20> colours = regionColours(raster);
+    const QSize mapSize(map.width, map.height);
+    add(pictures + "outline-map.gif", encodeGif(made.outlineMap));
+    add(pictures + "silhouette.bmp", encodeBmp24(silhouette(raster)));
+    add(pictures + "coloured-map.bmp", encodeBmp24(colouredMap(map, colours, mapSize)));
+    add(pictures + "small-map.gif", encodeGif(indexedColouredMap(map, colours, QSize(110, 130))));
+    add(pictures + "flag-32.gif", encodeGif(flagIcon(32)));
+    add(pictures + "flag-16.gif", encodeGif(flagIcon(16)));
+    add(pictures + "waving-32.gif", encodeGif(wavingIcon()));
+    add(pictures + "face-happy-32.gif", encodeGif(happyFaceIcon()));
+    add(pictures + "face-sad-32.gif", encodeGif(sadFaceIcon()));
+
+    add(QStringLiteral("GiocoPuzzle/resources/cursor.png"), encodePng(arrowCursor()));
+    add(QStringLiteral("GiocoPuzzle/resources/toolbox.bmp"), encodeBmp4(toolboxBitmap()));
+
+    for (int i = 0; i < regions::Count; ++i) {
+        const QImage picture = regionPicture(raster, i, colours[i], zoneCorner(regions::DropZones[i]));
+        made.regionPictures.push_back(picture);
+        add(QStringLiteral("assets/%1.gif").arg(QString::fromUtf8(regions::Catalogue[i].name)), encodeGif(picture));
+    }
+
+    for (int n = 1; n <= 4; ++n)
+        add(QStringLiteral("assets/suoni/si%1.wav").arg(n), encodeWav(rightAnswerClip(n), ClipSampleRate));
+    add(QStringLiteral("assets/suoni/no.wav"), encodeWav(wrongAnswerClip(), ClipSampleRate));
+    return made;
+}
+
+} // namespace assetgen
