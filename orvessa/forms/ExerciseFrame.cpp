@@ -147,3 +147,11 @@ void ExerciseFrame::mnuEsci_Click()
     toolkit::windows().show(QStringLiteral("FormMenu"));
     toolkit::windows().close(m_window);
 }
+
+void ExerciseFrame::completeSeries()
+{
+    toolkit::messageBox(QStringLiteral("Bravo!"));
+    if (!toolkit::windows().show(QStringLiteral("FormPuzzle")))
+        toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().close(m_window);
+}

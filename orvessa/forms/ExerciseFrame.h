@@ -54,6 +54,11 @@ public:
     void showCorrectCount();
     void showWrongCount();
 
+    // The end of a completed twenty-question series: "Bravo!", then the puzzle (or, when
+    // it cannot be opened, the menu, so the child is never left without a window), then
+    // this window closes.
+    void completeSeries();
+
 private:
     void MenuInformazioni_Click();
     void mnuEsci_Click();

@@ -134,7 +134,7 @@ void FormOrvessa3::load()
 void FormOrvessa3::GeneraEsercizio()
 {
     if (RegioniPosate == RegionCount) {
-        endSeries();
+        frame->completeSeries();
         return;
     }
     // The first region not yet offered at or after a random index, wrapping from 19 to 0.
@@ -171,16 +171,6 @@ void FormOrvessa3::Image1_DragDrop(int Index)
         ModuloColoriSuoni::SuonoSbagliato();
         frame->showWrongCount();
     }
-}
-
-void FormOrvessa3::endSeries()
-{
-    toolkit::messageBox(QStringLiteral("Bravo!"));
-    // The child must never be left without a window: when the puzzle cannot be opened,
-    // the menu comes instead.
-    if (!toolkit::windows().show(QStringLiteral("FormPuzzle")))
-        toolkit::windows().show(QStringLiteral("FormMenu"));
-    toolkit::windows().close(this);
 }
 
 bool FormOrvessa3::showRegionPicture(QLabel *box, int k)

@@ -41,7 +41,6 @@ public:
 
 private:
     void Image1_DragDrop(int Index);
-    void endSeries();
 
     // Puts region k's picture into the box, or leaves the box as it is and returns false
     // when the picture cannot be read.
