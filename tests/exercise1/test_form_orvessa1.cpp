@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../common/TestSupport.h"
 #include "MenuClick.h"
-#include "StandInMap.h"
 
 #include "Modulo1.h"
 #include "forms/ExerciseFrame.h"
@@ -72,14 +71,9 @@ class TestFormOrvessa1 : public QObject
     Q_OBJECT
 
 private:
-    bool m_realMap = false;
-
-    FormOrvessa1 *open()
+    static FormOrvessa1 *open()
     {
-        auto *form = static_cast<FormOrvessa1 *>(toolkit::windows().show(QStringLiteral("FormOrvessa1")));
-        if (form && !m_realMap)
-            form->Surface->setBackgroundPicture(testing::standInOutlineMap());
-        return form;
+        return static_cast<FormOrvessa1 *>(toolkit::windows().show(QStringLiteral("FormOrvessa1")));
     }
 
     // Clicks a name on its round mark, as the child does.
@@ -94,12 +88,7 @@ private slots:
     {
         toolkit::installFontSubstitutions();
         registerForms();
-        m_realMap = QFile::exists(OutlineMap);
-        // A map in the sources must be built into the program, not quietly stood in for.
-        QCOMPARE(m_realMap, QFile::exists(QStringLiteral(ORVESSA_SOURCE_DIR "/orvessa/pictures/outline-map.gif")));
-        if (!m_realMap)
-            qWarning("%s is not built into this program yet: the map tests use a stand-in map",
-                     qPrintable(OutlineMap));
+        QVERIFY2(QFile::exists(OutlineMap), "the outline map must be built into the program");
     }
 
     void opensBlankWithTheTwentyNamesAndNoneChosen()
@@ -134,12 +123,14 @@ private slots:
         // The first name holds the focus without being chosen: nothing is painted yet.
         QCOMPARE(form->focusWidget(), form->Option1[0]);
 
-        if (m_realMap) {
-            const QImage picture = QImage(OutlineMap).convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(picture.size(), QSize(358, 423));
-            for (const QPoint at : {QPoint(0, 0), QPoint(100, 100), QPoint(357, 422), QPoint(200, 372)})
-                QCOMPARE(form->Surface->pixelColour(at), QColor(picture.pixel(at)));
-        }
+        // The blank map at the corner, closed off by the three lines.
+        const QImage picture = QImage(OutlineMap).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(358, 423));
+        QCOMPARE(form->Surface->image().size(), QSize(361, 425));
+        for (const QPoint at : {QPoint(0, 0), QPoint(100, 100), QPoint(357, 422), QPoint(200, 372)})
+            QCOMPARE(form->Surface->pixelColour(at), QColor(picture.pixel(at)));
+        for (const QPoint at : {QPoint(0, 424), QPoint(360, 0), QPoint(344, 152)})
+            QCOMPARE(form->Surface->pixelColour(at), QColor(Qt::black));
     }
 
     void choosingANamePaintsOnlyItsRegion_data()
@@ -250,8 +241,6 @@ private slots:
         QCOMPARE(toolkit::windows().openWindows(), QStringList{"FormOrvessa1"});
         auto *form = static_cast<FormOrvessa1 *>(toolkit::windows().find(QStringLiteral("FormOrvessa1")));
         QVERIFY(form->isVisible());
-        if (!m_realMap)
-            form->Surface->setBackgroundPicture(testing::standInOutlineMap());
 
         testing::clickMenuCommand(form, form->Frame->MenuInformazioni);
         QCOMPARE(harness.messages.size(), 1);
@@ -280,8 +269,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(chosen(form).isEmpty());
         QCOMPARE(Modulo1::PuntoX, qint16(100));
-        if (m_realMap)
-            QCOMPARE(form->Surface->pixelColour(fillPoint(8)), QColor(Qt::white));
+        QCOMPARE(form->Surface->pixelColour(fillPoint(8)), QColor(Qt::white));
     }
 };
 
