@@ -61,7 +61,7 @@ void FormColora::load()
     Modulo1::PuntoX = 100;
     Modulo1::PuntoY = 100;
     RegioniColorate = 0;
-    std::fill(std::begin(RegioneUsata), std::end(RegioneUsata), false);
+    RegioneUsata.fill(false);
     Modulo1::InizializzaRegioni();
     GeneraEsercizio();
 }
@@ -72,14 +72,7 @@ void FormColora::GeneraEsercizio()
         frame->completeSeries();
         return;
     }
-    // A linear probe from a random start: the first region not yet asked at or after it.
-    RegioneCorrente = qint16(toolkit::programRandom().below(regions::Count));
-    while (RegioneUsata[RegioneCorrente]) {
-        ++RegioneCorrente;
-        if (RegioneCorrente == regions::Count)
-            RegioneCorrente = 0;
-    }
-    RegioneUsata[RegioneCorrente] = true;
+    RegioneCorrente = ExerciseFrame::drawUnaskedRegion(RegioneUsata);
     Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[RegioneCorrente]
                                            : Modulo1::Regioni[RegioneCorrente]);
 }

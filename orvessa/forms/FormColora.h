@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseFrame.h"
 #include "RegionTables.h"
 #include "toolkit/Window.h"
 
 #include <QtGlobal>
 
-class ExerciseFrame;
 class QPushButton;
 
 namespace toolkit {
@@ -45,7 +45,7 @@ public:
 
     // The series: the region asked now, those asked so far, the correct answers.
     qint16 RegioneCorrente = 0;
-    bool RegioneUsata[21] = {};
+    ExerciseFrame::RegionsAsked RegioneUsata{};
     qint16 RegioniColorate = 0;
 
 private:

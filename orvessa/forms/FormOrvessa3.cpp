@@ -137,14 +137,7 @@ void FormOrvessa3::GeneraEsercizio()
         frame->completeSeries();
         return;
     }
-    // The first region not yet offered at or after a random index, wrapping from 19 to 0.
-    RegioneCorrente = qint16(toolkit::programRandom().below(RegionCount));
-    while (RegioneUsata[size_t(RegioneCorrente)]) {
-        ++RegioneCorrente;
-        if (RegioneCorrente == RegionCount)
-            RegioneCorrente = 0;
-    }
-    RegioneUsata[size_t(RegioneCorrente)] = true;
+    RegioneCorrente = ExerciseFrame::drawUnaskedRegion(RegioneUsata);
     if (!showRegionPicture(Image2, RegioneCorrente))
         showPicture(Image2, standInPicture(RegioneCorrente));
     // The zone on offer answers for every point of its rectangle, also where it overlaps

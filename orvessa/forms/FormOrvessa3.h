@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExerciseFrame.h"
 #include "toolkit/Window.h"
 
 #include <QtGlobal>
 #include <array>
 
-class ExerciseFrame;
 class QLabel;
 
 namespace toolkit {
@@ -48,6 +48,6 @@ private:
     QPixmap standInPicture(int k) const;
 
     qint16 RegioneCorrente = 0;
-    std::array<bool, RegionCount + 1> RegioneUsata{}; // the last entry is never used
+    ExerciseFrame::RegionsAsked RegioneUsata{};
     qint16 RegioniPosate = 0;
 };
