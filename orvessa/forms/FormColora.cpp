@@ -40,17 +40,8 @@ FormColora::FormColora(const Variant &variant)
         Command1[i] = button;
     }
 
-    Label3 = new toolkit::FittedLabel(QStringLiteral("Label3"), surface);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    toolkit::place(Label3, 5520, 3240, 3375, 495);
-    Label3->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 15.75));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFrameShape(QFrame::Box);
-    Label3->setAutoFillBackground(true);
-    QPalette white = Label3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Label3->setPalette(white);
+    Label3 = toolkit::boxedLabel(surface, QStringLiteral("Label3"), QStringLiteral("Label3"),
+                                 QRect(5520, 3240, 3375, 495), 15.75);
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
 }

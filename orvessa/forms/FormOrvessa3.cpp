@@ -100,18 +100,8 @@ FormOrvessa3::FormOrvessa3()
     dragDrop->setDragSource(Image2);
 
     // A long region name is drawn smaller rather than cut off.
-    Label3 = new toolkit::FittedLabel(QStringLiteral("Label3"), client());
-    Label3->setObjectName(QStringLiteral("Label3"));
-    toolkit::place(Label3, 5685, 2595, 3375, 495);
-    Label3->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 15.75));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFrameShape(QFrame::Box);
-    Label3->setLineWidth(1);
-    Label3->setAutoFillBackground(true);
-    QPalette white = Label3->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Label3->setPalette(white);
+    Label3 = toolkit::boxedLabel(client(), QStringLiteral("Label3"), QStringLiteral("Label3"),
+                                 QRect(5685, 2595, 3375, 495), 15.75);
 
     Label4 = new QLabel(QStringLiteral("Trascina al loro posto le regioni"), client());
     Label4->setObjectName(QStringLiteral("Label4"));
