@@ -34,6 +34,21 @@ QColor sfondo() { return component::resolveOleColour(component::SystemButtonFace
 // Counts and widths are saved as 16-bit integers.
 QVariant intero(qint16 valore) { return QVariant::fromValue(valore); }
 
+// What the tiles are copied from. The painter reads an indexed picture's colours from its
+// table and crashes on an empty one; converted, every index has a colour (one past the
+// table a fallback) and the others show as before.
+QImage sorgente(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    default:
+        return image;
+    }
+}
+
 } // namespace
 
 GiocoPuzzle::GiocoPuzzle(const component::ClassInfo &description, component::Site *site, QWidget *parent,
@@ -59,6 +74,7 @@ ErrorCode GiocoPuzzle::initNew()
     // Straight to the fields: a new instance notifies nothing and draws nothing.
     return component::guarded([this] {
         m_picture = QImage();
+        m_sorgente = QImage();
         m_righe = RigheIniziali;
         m_colonne = ColonneIniziali;
         m_seLampeggiare = LampeggiareIniziale;
@@ -116,6 +132,7 @@ void GiocoPuzzle::setPicture(const QVariant &picture)
     // Tiles are copied pixel for pixel, whatever screen the picture was made for.
     if (image.devicePixelRatio() != 1.0)
         image.setDevicePixelRatio(1.0);
+    m_sorgente = sorgente(image);
     m_picture = none ? QVariant() : QVariant(image);
     notifica("Picture");
     PreparaCaselle();
@@ -315,7 +332,7 @@ void GiocoPuzzle::disegna(const Griglia &board)
     pulisci();
     if (m_righe < 2 || m_colonne < 2 || !m_picture.isValid() || m_superficie.isNull())
         return;
-    const QImage picture = m_picture.value<QImage>();
+    const QImage &picture = m_sorgente;
     QPainter painter(&m_superficie);
     if (m_tavola.risolto()) {
         painter.drawImage(QPoint(0, 0), picture);
@@ -327,9 +344,9 @@ void GiocoPuzzle::disegna(const Griglia &board)
     const int th = m_tavola.altezzaCasella();
     const int tw = m_tavola.larghezzaCasella();
     if (th > 0 && tw > 0) {
-        for (qint16 r = 1; r <= m_righe; ++r) {
-            for (qint16 c = 1; c <= m_colonne; ++c) {
-                const Cella home = board.pezzo({r, c});
+        for (int r = 1; r <= m_righe; ++r) {
+            for (int c = 1; c <= m_colonne; ++c) {
+                const Cella home = board.pezzo({qint16(r), qint16(c)});
                 if (home.riga > 0)
                     painter.drawImage(QPoint((c - 1) * tw, (r - 1) * th), picture,
                                       QRect((home.colonna - 1) * tw, (home.riga - 1) * th, tw, th));

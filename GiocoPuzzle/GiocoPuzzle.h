@@ -110,6 +110,7 @@ private:
     component::UniformRandom m_generatore;   // the control's own, apart from its host's
 
     QVariant m_picture;
+    QImage m_sorgente;   // the picture as tiles are copied from it
     qint16 m_righe = 0;
     qint16 m_colonne = 0;
     quint32 m_coloreLinea = component::SystemButtonText;

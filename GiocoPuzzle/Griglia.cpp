@@ -20,11 +20,12 @@ void Griglia::dimensiona(qint16 righe, qint16 colonne)
     if (qint64(righe) * colonne > MaxCells)
         throw Failure(ErrorCode::OutOfMemory);
 
+    // The counters are wider than the counts: a 16-bit one could never pass 32767.
     std::vector<Cella> celle;
     celle.reserve(size_t(righe) * size_t(colonne));
-    for (qint16 r = 1; r <= righe; ++r) {
-        for (qint16 c = 1; c <= colonne; ++c)
-            celle.push_back({r, c});
+    for (int r = 1; r <= righe; ++r) {
+        for (int c = 1; c <= colonne; ++c)
+            celle.push_back({qint16(r), qint16(c)});
     }
     m_celle = std::move(celle);
     m_righe = righe;
@@ -45,10 +46,11 @@ void Griglia::scambia(Cella a, Cella b)
 
 bool Griglia::risolta() const
 {
-    for (qint16 r = 1; r <= m_righe; ++r) {
-        for (qint16 c = 1; c <= m_colonne; ++c) {
-            const Cella tile = pezzo({r, c});
-            if (tile.riga > 0 && tile != Cella{r, c})
+    for (int r = 1; r <= m_righe; ++r) {
+        for (int c = 1; c <= m_colonne; ++c) {
+            const Cella cella{qint16(r), qint16(c)};
+            const Cella tile = pezzo(cella);
+            if (tile.riga > 0 && tile != cella)
                 return false;
         }
     }

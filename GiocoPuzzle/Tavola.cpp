@@ -35,6 +35,12 @@ std::optional<Cella> Tavola::cellaSotto(QPointF posizione, const Griglia &board)
 {
     if (m_altezzaCasella <= 0 || m_larghezzaCasella <= 0)
         return std::nullopt;
+    // A position farther out than any board reaches (32767 tiles of 32767 pixels) is off
+    // the board, and may not fit a 64-bit whole number at all, nor may a NaN: it is turned
+    // away before the conversion.
+    constexpr double Lontano = 1e15;
+    if (!(std::fabs(posizione.x()) < Lontano && std::fabs(posizione.y()) < Lontano))
+        return std::nullopt;
     // nearbyint rounds a half to the even neighbour; C++ division truncates toward zero,
     // so a release less than a tile to the left of the control still counts as column 1.
     const qint64 x = qint64(std::nearbyint(posizione.x()));
