@@ -248,9 +248,10 @@ QString Monkey::clickButton(toolkit::Window *window)
 QString Monkey::answer(toolkit::Window *window)
 {
     if (auto *map = qobject_cast<FormColora *>(window)) {
+        const QString done = QStringLiteral("right button for \"%1\"").arg(map->Label3->text());
         m_expectCorrect = true;
         clickAt(window, centreIn(window, map->Command1[map->RegioneCorrente]));
-        return QStringLiteral("right button for \"%1\"").arg(map->Label3->text());
+        return done;
     }
     if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
         const QString name = rebuild->Label3->text();
@@ -270,9 +271,10 @@ QString Monkey::answer(toolkit::Window *window)
         if (waiting.isEmpty())
             return QStringLiteral("no name left to match");
         const int i = waiting.at(below(int(waiting.size())));
+        const QString done = QStringLiteral("\"%1\" dragged onto \"%2\"").arg(match->Label3[i]->text(), match->Label4[i]->text());
         m_expectCorrect = true;
         dragBetween(window, centreIn(window, match->Label3[i]), centreIn(window, match->Label4[i]));
-        return QStringLiteral("\"%1\" dragged onto \"%2\"").arg(match->Label3[i]->text(), match->Label4[i]->text());
+        return done;
     }
     return clickButton(window);
 }
@@ -302,13 +304,14 @@ QString Monkey::dragSource(toolkit::Window *window)
     }
     const QPoint from = source->mapTo(window, randomPointIn(source));
     const QPoint to = target ? centreIn(window, target) : randomPointIn(window);
-    dragBetween(window, from, to);
-    return QStringLiteral("drag %1 \"%2\" to %3 (%4, %5)")
+    const QString done = QStringLiteral("drag %1 \"%2\" to %3 (%4, %5)")
         .arg(source->objectName(), toolkit::property(source, "Caption").toString(),
              target ? target->objectName() + QLatin1Char('(') + QString::number(toolkit::arrayIndex(target)) + QLatin1Char(')')
                     : QStringLiteral("a point"))
         .arg(to.x())
         .arg(to.y());
+    dragBetween(window, from, to);
+    return done;
 }
 
 QString Monkey::menuCommand(toolkit::Window *window)

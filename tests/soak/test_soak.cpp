@@ -13,6 +13,18 @@ namespace {
 constexpr int DefaultActions = 3000;
 constexpr quint64 DefaultSeed = 20240611;
 
+QtMessageHandler testLog = nullptr;
+
+// The offscreen platform says at every window shown that it cannot raise it or pass on its
+// size hints: thousands of times in a long play, enough to make Qt Test stop printing before
+// the monkey's report.
+void withoutOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    testLog(type, context, message);
+}
+
 } // namespace
 
 class TestSoak : public QObject
@@ -22,9 +34,12 @@ class TestSoak : public QObject
 private slots:
     void initTestCase()
     {
+        testLog = qInstallMessageHandler(withoutOffscreenNotices);
         toolkit::installFontSubstitutions();
         registerForms();
     }
+
+    void cleanupTestCase() { qInstallMessageHandler(testLog); }
 
     void monkeyPlaysTheWholeProgram()
     {
