@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Monkey.h"
 
+#include "PuzzleView.h"
+
 #include "Modulo1.h"
 #include "forms/FormColora.h"
 #include "forms/FormOrvessa3.h"
@@ -33,6 +35,10 @@ constexpr int RecentKept = 25; // gestures shown with a failure
 
 constexpr int GestureCount = 10;
 
+// A solved puzzle blinks 3.4 seconds, one change every 200 ms.
+constexpr qint64 BlinkTime = 3600;
+constexpr int BlinkTick = 210;
+
 // How often each gesture comes in each window. Only a few in a hundred leave a window (the
 // title-bar close, or "Esci" answered yes), so a series of twenty right answers is often
 // finished before the monkey wanders off, and the puzzle gets played.
@@ -51,7 +57,7 @@ constexpr Mix Mixes[] = {
     {"FormOrvessa4", {15,   20,    35,    5,   0,     4,   3,  1,    0,     0}},
     {"FormOrvessa3", {15,   0,     35,    10,  25,    4,   2,  1,    0,     0}},
     {"FormOrvessa5", {15,   0,     35,    10,  25,    4,   2,  1,    0,     0}},
-    {"FormPuzzle",   {15,   0,     0,     5,   0,     6,   3,  1,    20,    40}},
+    {"FormPuzzle",   {10,   0,     45,    3,   0,     4,   2,  1,    4,     20}},
 };
 // clang-format on
 
@@ -226,6 +232,10 @@ QString Monkey::click(toolkit::Window *window)
 {
     // Anywhere in the window, menu bar included; now and then with another button.
     const QPoint at = randomPointIn(window);
+    if (chance(0.1)) {
+        doubleClickAt(window, at);
+        return QStringLiteral("double click at (%1, %2)").arg(at.x()).arg(at.y());
+    }
     const Qt::MouseButton button = chance(0.9) ? Qt::LeftButton : chance(0.5) ? Qt::RightButton : Qt::MiddleButton;
     clickAt(window, at, button);
     return QStringLiteral("click (button %1) at (%2, %3)").arg(int(button)).arg(at.x()).arg(at.y());
@@ -276,7 +286,33 @@ QString Monkey::answer(toolkit::Window *window)
         dragBetween(window, centreIn(window, match->Label3[i]), centreIn(window, match->Label4[i]));
         return done;
     }
+    if (auto *puzzle = qobject_cast<FormPuzzle *>(window))
+        return solvePuzzle(puzzle);
     return clickButton(window);
+}
+
+QString Monkey::solvePuzzle(FormPuzzle *window)
+{
+    if (!window->GiocoPuzzle1)
+        return click(window);
+    const std::optional<PuzzleView> view = PuzzleView::read(*window->GiocoPuzzle1);
+    const std::optional<QPoint> move = view ? view->nextClick() : std::nullopt;
+    if (!move) {
+        // Solved and blinking: the child watches for a moment, the blink's timer ticks.
+        if (view && view->whole() && m_blink.isValid() && !m_blink.hasExpired(BlinkTime)) {
+            QTest::qWait(BlinkTick);
+            return QStringLiteral("watching the blink");
+        }
+        return puzzleClick(window);
+    }
+    QWidget *board = window->GiocoPuzzle1->widget();
+    clickAt(window, board->mapTo(window, *move));
+    if (const std::optional<PuzzleView> after = PuzzleView::read(*window->GiocoPuzzle1); after && after->whole()) {
+        ++m_tally.solved;
+        m_blink.start();
+        return QStringLiteral("last piece home at (%1, %2)").arg(move->x()).arg(move->y());
+    }
+    return QStringLiteral("piece moved at (%1, %2)").arg(move->x()).arg(move->y());
 }
 
 QString Monkey::dragAnywhere(toolkit::Window *window)
@@ -366,6 +402,21 @@ void Monkey::clickAt(toolkit::Window *window, QPoint at, Qt::MouseButton button)
     if (!target)
         target = window;
     QTest::mouseClick(target, button, {}, target->mapFrom(window, at));
+}
+
+void Monkey::doubleClickAt(toolkit::Window *window, QPoint at)
+{
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    const QPointer<QWidget> guard(target);
+    const QPoint pos = target->mapFrom(window, at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+    // When the first click took the window away, the second lands on whatever came instead.
+    if (!guard || !guard->isVisible())
+        return;
+    QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(guard ? guard.data() : static_cast<QWidget *>(window), Qt::LeftButton, {}, pos);
 }
 
 void Monkey::dragBetween(toolkit::Window *window, QPoint from, QPoint to)
@@ -599,7 +650,7 @@ QString Monkey::summary() const
             .arg(m_tally.ends),
         QStringLiteral("windows opened: ") + list(m_tally.opened),
         QStringLiteral("series completed: ") + list(m_tally.series),
-        QStringLiteral("puzzles shown: %1").arg(m_tally.opened.value(QStringLiteral("FormPuzzle"))),
+        QStringLiteral("puzzles shown: %1, solved: %2").arg(m_tally.opened.value(QStringLiteral("FormPuzzle"))).arg(m_tally.solved),
         QStringLiteral("answers heard: %1 right, %2 wrong").arg(m_tally.correct).arg(m_tally.wrong),
         QStringLiteral("gestures: ") + list(m_tally.gestures),
         QStringLiteral("messages answered: ") + list(m_tally.messages),

@@ -3,6 +3,7 @@
 
 #include "../common/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <deque>
 
+class FormPuzzle;
 class QWidget;
 
 namespace toolkit {
@@ -43,6 +45,7 @@ public:
         QMap<QString, int> series;      // twenty-question series completed, by window
         QMap<QString, int> gestures;    // gestures made, by kind
         QMap<QString, int> messages;    // message boxes answered, by text and answer
+        int solved = 0;                 // puzzles put back together
         int correct = 0;                // answers heard
         int wrong = 0;
     };
@@ -63,6 +66,7 @@ private:
     QString click(toolkit::Window *window);
     QString clickButton(toolkit::Window *window);
     QString answer(toolkit::Window *window);
+    QString solvePuzzle(FormPuzzle *window);
     QString dragAnywhere(toolkit::Window *window);
     QString dragSource(toolkit::Window *window);
     QString menuCommand(toolkit::Window *window);
@@ -73,6 +77,7 @@ private:
     // Mouse gestures in the window's own pixels, sent to the widget under the pointer as
     // the window system would: a drag's moves and release go to the widget pressed.
     void clickAt(toolkit::Window *window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClickAt(toolkit::Window *window, QPoint at);
     void dragBetween(toolkit::Window *window, QPoint from, QPoint to);
     QPoint randomPointIn(const QWidget *widget);
     QPoint centreIn(toolkit::Window *window, const QWidget *widget) const;
@@ -111,6 +116,8 @@ private:
     QStringList m_asked;   // the questions of the series, in order
     int m_seriesRight = 0; // right answers in the series
     int m_matched = 0;     // right answers in the matching window
+
+    QElapsedTimer m_blink; // since the monkey last solved a puzzle
 
     std::deque<QString> m_recent; // the last gestures, for the failure report
 };
