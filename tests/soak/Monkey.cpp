@@ -200,6 +200,7 @@ Monkey::Gesture Monkey::chooseGesture(const QString &window)
 QString Monkey::act(toolkit::Window *window)
 {
     m_expectCorrect = false;
+    m_answersAllowed = 1;
     const Gesture gesture = chooseGesture(window->windowName());
     ++m_tally.gestures[QLatin1String(GestureNames[int(gesture)])];
     switch (gesture) {
@@ -233,6 +234,7 @@ QString Monkey::click(toolkit::Window *window)
     // Anywhere in the window, menu bar included; now and then with another button.
     const QPoint at = randomPointIn(window);
     if (chance(0.1)) {
+        m_answersAllowed = 2; // a button takes both clicks of a double click
         doubleClickAt(window, at);
         return QStringLiteral("double click at (%1, %2)").arg(at.x()).arg(at.y());
     }
@@ -298,8 +300,10 @@ QString Monkey::solvePuzzle(FormPuzzle *window)
     const std::optional<PuzzleView> view = PuzzleView::read(*window->GiocoPuzzle1);
     const std::optional<QPoint> move = view ? view->nextClick() : std::nullopt;
     if (!move) {
-        // Solved and blinking: the child watches for a moment, the blink's timer ticks.
-        if (view && view->whole() && m_blink.isValid() && !m_blink.hasExpired(BlinkTime)) {
+        // Solved and blinking: now and then the child watches while the blink's timer ticks
+        // once; not often, as waiting is the one thing that makes a play slow.
+        if (view && view->whole() && m_watchBlink && !m_blink.hasExpired(BlinkTime)) {
+            m_watchBlink = false;
             QTest::qWait(BlinkTick);
             return QStringLiteral("watching the blink");
         }
@@ -310,6 +314,7 @@ QString Monkey::solvePuzzle(FormPuzzle *window)
     if (const std::optional<PuzzleView> after = PuzzleView::read(*window->GiocoPuzzle1); after && after->whole()) {
         ++m_tally.solved;
         m_blink.start();
+        m_watchBlink = chance(0.25);
         return QStringLiteral("last piece home at (%1, %2)").arg(move->x()).arg(move->y());
     }
     return QStringLiteral("piece moved at (%1, %2)").arg(move->x()).arg(move->y());
@@ -499,7 +504,7 @@ QString Monkey::check()
     m_harness.sounds.played.clear();
     if (m_harness.sounds.alerts != 0)
         return QStringLiteral("a clip could not be played (is the program folder complete?)");
-    if (correct + wrong > 1)
+    if (correct + wrong > m_answersAllowed)
         return QStringLiteral("one gesture gave %1 answers").arg(correct + wrong);
     if (m_expectCorrect && correct != 1)
         return QStringLiteral("the right answer was not taken as right");
@@ -576,8 +581,10 @@ QString Monkey::checkSeries(toolkit::Window *now, int correct)
 {
     if (!m_inSeries)
         return {};
+    // Each right answer brings the next question (a double click may answer two at once,
+    // and then the monkey sees only the second).
     const QString asked = question(now);
-    if (correct == 1) {
+    if (correct > 0) {
         if (m_asked.contains(asked))
             return QStringLiteral("\"%1\" asked twice in one series of %2").arg(asked, m_windowName);
         m_asked.append(asked);
@@ -586,12 +593,10 @@ QString Monkey::checkSeries(toolkit::Window *now, int correct)
     }
     if (m_seriesRight >= SeriesLength)
         return QStringLiteral("%1 goes on after twenty right answers").arg(m_windowName);
-    if (m_asked.size() != m_seriesRight + 1)
-        return QStringLiteral("%1 questions asked for %2 right answers").arg(m_asked.size()).arg(m_seriesRight);
     if (auto *map = qobject_cast<FormColora *>(now)) {
         const int used = int(std::count(std::begin(map->RegioneUsata), std::end(map->RegioneUsata), true));
-        if (used != m_asked.size())
-            return QStringLiteral("%1 regions marked as asked, %2 asked").arg(used).arg(m_asked.size());
+        if (used != m_seriesRight + 1)
+            return QStringLiteral("%1 regions marked as asked after %2 right answers").arg(used).arg(m_seriesRight);
     }
     return {};
 }

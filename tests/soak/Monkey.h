@@ -103,6 +103,7 @@ private:
 
     int m_endsSeen = 0;
     bool m_expectCorrect = false; // the gesture was a right answer
+    int m_answersAllowed = 1;     // answers one gesture may give
     bool m_reset = false;         // "Azzera conteggio" fired
     int m_bravo = 0;              // "Bravo!" boxes since the last check
     QString m_strangeMessage;     // a message box the program has no reason to show
@@ -118,6 +119,7 @@ private:
     int m_matched = 0;     // right answers in the matching window
 
     QElapsedTimer m_blink; // since the monkey last solved a puzzle
+    bool m_watchBlink = false;
 
     std::deque<QString> m_recent; // the last gestures, for the failure report
 };
