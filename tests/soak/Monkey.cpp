@@ -10,6 +10,7 @@
 #include "forms/FormPuzzle.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Properties.h"
 #include "toolkit/Window.h"
@@ -103,6 +104,24 @@ QString answerName(toolkit::MessageAnswer answer)
     return QStringLiteral("OK");
 }
 
+// The boxes the program shows while all is well: its two questions, the praise at the end
+// of a series and the About box, which opens with the program's name. (The puzzle's
+// apology when it cannot be played is not among them.)
+bool isKnownMessage(const toolkit::MessageRequest &request)
+{
+    using namespace toolkit;
+    const bool question = request.icon == MessageIcon::Question && request.buttons == MessageButtons::YesNo
+                          && request.title == QLatin1String("Orvessa");
+    if (question)
+        return request.text == QLatin1String("Vuoi uscire dal programma?")
+               || request.text == QStringLiteral("Vuoi tornare al menù?");
+    if (request.text == QLatin1String("Bravo!"))
+        return request.icon == MessageIcon::None && request.buttons == MessageButtons::Ok
+               && request.title == DefaultMessageTitle;
+    return request.icon == MessageIcon::Information && request.buttons == MessageButtons::Ok
+           && request.title == QLatin1String("Orvessa") && request.text.startsWith(QLatin1String("Orvessa"));
+}
+
 // A counter label shows its counter, or "0" straight after a reset.
 bool showsCount(const QLabel *label, qint16 count)
 {
@@ -118,17 +137,15 @@ Monkey::Monkey(quint64 seed)
     , m_seed(seed)
 {
     toolkit::setMessageResponder([this](const toolkit::MessageRequest &request) {
-        const QString text = request.text.section(QLatin1Char('\n'), 0, 0);
-        const bool known = text == QLatin1String("Vuoi uscire dal programma?")
-                           || text == QStringLiteral("Vuoi tornare al menù?")
-                           || text == QLatin1String("Bravo!") || text.startsWith(QLatin1String("Orvessa 1.0"));
-        if (!known)
+        if (!isKnownMessage(request))
             m_strangeMessage = request.text;
-        if (text == QLatin1String("Bravo!"))
+        if (request.text == QLatin1String("Bravo!"))
             ++m_bravo;
         const auto answer = request.buttons == toolkit::MessageButtons::Ok ? toolkit::MessageAnswer::Ok
                             : m_replies.below(2) == 0                    ? toolkit::MessageAnswer::Yes
                                                                           : toolkit::MessageAnswer::No;
+        const QString text = request.icon == toolkit::MessageIcon::Information ? QStringLiteral("About")
+                                                                                : request.text;
         ++m_tally.messages[QStringLiteral("\"%1\" %2").arg(text, answerName(answer))];
         return answer;
     });
@@ -165,7 +182,8 @@ void Monkey::startProgram()
 {
     Modulo1::Main();
     // Start-up seeds the program's generator from the clock: seeding it again from the
-    // monkey's own makes every run replay (only the start window's colour is left to chance).
+    // monkey's own makes every run replay (only the start window's colour and the puzzle's
+    // shuffles are left to chance).
     toolkit::programRandom().seed(quint64(m_random.next() * 0x1.0p53));
     ++m_tally.runs;
     settle();
@@ -297,6 +315,12 @@ QString Monkey::solvePuzzle(FormPuzzle *window)
 {
     if (!window->GiocoPuzzle1)
         return click(window);
+    // The puzzle shuffles from the clock, so the board differs from play to play: whatever
+    // it shows, the monkey draws the same numbers, and the rest of a play still replays.
+    QWidget *board = window->GiocoPuzzle1->widget();
+    const QPoint elsewhere = board->mapTo(window, randomPointIn(board));
+    const bool watch = chance(0.25);
+
     const std::optional<PuzzleView> view = PuzzleView::read(*window->GiocoPuzzle1);
     const std::optional<QPoint> move = view ? view->nextClick() : std::nullopt;
     if (!move) {
@@ -307,14 +331,14 @@ QString Monkey::solvePuzzle(FormPuzzle *window)
             QTest::qWait(BlinkTick);
             return QStringLiteral("watching the blink");
         }
-        return puzzleClick(window);
+        clickAt(window, elsewhere);
+        return QStringLiteral("puzzle click at (%1, %2)").arg(elsewhere.x()).arg(elsewhere.y());
     }
-    QWidget *board = window->GiocoPuzzle1->widget();
     clickAt(window, board->mapTo(window, *move));
     if (const std::optional<PuzzleView> after = PuzzleView::read(*window->GiocoPuzzle1); after && after->whole()) {
         ++m_tally.solved;
         m_blink.start();
-        m_watchBlink = chance(0.25);
+        m_watchBlink = watch;
         return QStringLiteral("last piece home at (%1, %2)").arg(move->x()).arg(move->y());
     }
     return QStringLiteral("piece moved at (%1, %2)").arg(move->x()).arg(move->y());
