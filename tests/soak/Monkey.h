@@ -20,13 +20,14 @@ class Window;
 
 // A seeded monkey that plays the whole program as a restless child would: clicks anywhere,
 // buttons, drags between any two points, menu commands, keys, the title-bar close, and a
-// random yes or no to every question. A good share of its gestures are right answers, so
-// that series get finished and the puzzle comes up.
+// random yes or no to every question. A good share of its gestures are right answers (and
+// right puzzle moves), so that series get finished, the puzzle comes up and gets solved.
 //
 // After every gesture it checks what must always hold: exactly one window is open (or the
 // program has ended, and the monkey starts it again), no closed window lingers, the answer
 // counters equal the answers heard since the last reset, and no region is asked twice in a
-// series of twenty. Everything random comes from the seed, so a failure replays.
+// series of twenty. Everything it does comes from the seed, so a failure replays; only the
+// puzzle shuffles from the clock, and the monkey's choices never depend on how it fell.
 class Monkey
 {
 public:
