@@ -17,10 +17,14 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
 
+// Wall time, which the benchmarks report, and the processor time of this thread, which the
+// other programs on a shared machine do not inflate: both tell whether a slow figure is the
+// program's work or its waiting for a processor.
 class Stopwatch
 {
 public:
@@ -28,10 +32,33 @@ public:
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
     }
+    double cpuSeconds() const { return threadCpu() - m_cpuStart; }
+
+    // Reports the wall time as the iteration's time and adds the processor time to the
+    // benchmark's "cpu_time" counter (see reportCpu).
+    void stop(benchmark::State &state, double &cpuTotal) const
+    {
+        state.SetIterationTime(seconds());
+        cpuTotal += cpuSeconds();
+    }
 
 private:
+    static double threadCpu()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    }
+
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    double m_cpuStart = threadCpu();
 };
+
+// The processor time of the timed gestures, per iteration, beside the wall time.
+inline void reportCpu(benchmark::State &state, double cpuTotal)
+{
+    state.counters["cpu_time"] = benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
+}
 
 // Paints every update that is pending, as the event loop does when it comes back to its
 // queue after an event reaction: the repaint manager posts one update request to the window.
@@ -70,15 +97,19 @@ W *reopen(const QString &name)
     return window && settle(window) ? window : nullptr;
 }
 
-// Counts the paint events of a widget and all its descendants.
+// Counts the paint events of a widget, and of all its descendants unless told otherwise.
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWidget *top)
+    enum class Scope { WithDescendants, WidgetOnly };
+
+    explicit PaintCounter(QWidget *top, Scope scope = Scope::WithDescendants)
     {
         top->installEventFilter(this);
-        for (QWidget *child : top->findChildren<QWidget *>())
-            child->installEventFilter(this);
+        if (scope == Scope::WithDescendants) {
+            for (QWidget *child : top->findChildren<QWidget *>())
+                child->installEventFilter(this);
+        }
     }
 
     int paints = 0;

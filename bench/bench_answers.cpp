@@ -25,12 +25,15 @@ namespace {
 constexpr int AnswersPerWindow = regions::Count - 1;
 
 // "Colora le regioni": a click on the button of the region named, which flood-fills it,
-// then the repaint of the surface that shows it.
+// and the repaint that shows it. The button repaints itself at once when it comes up, and
+// that paints everything the answer left dirty, the map included; whatever is left after
+// that is painted as the event loop would.
 void BM_ColourAnswer(benchmark::State &state)
 {
     testing::Harness harness;
     FormColora *window = nullptr;
     int paints = 0;
+    double cpu = 0;
     for (auto _ : state) {
         if (!window || window->RegioniColorate == AnswersPerWindow) {
             window = bench::reopen<FormColora>(QStringLiteral("FormOrvessa2"));
@@ -41,15 +44,16 @@ void BM_ColourAnswer(benchmark::State &state)
             }
         }
         QPushButton *right = window->Command1[window->RegioneCorrente];
-        const bench::PaintCounter counter(window->surface);
+        const bench::PaintCounter counter(window->surface, bench::PaintCounter::Scope::WidgetOnly);
         const bench::Stopwatch watch;
         QTest::mouseClick(right, Qt::LeftButton);
-        window->surface->repaint();
-        state.SetIterationTime(watch.seconds());
+        bench::paintPending();
+        watch.stop(state, cpu);
         paints += counter.paints;
     }
+    bench::reportCpu(state, cpu);
     if (paints == 0)
-        state.SkipWithError("the surface was never repainted");
+        state.SkipWithError("the map was never repainted");
 }
 
 // The flood fill alone, of the region that covers the most pixels of the map as the window
@@ -104,6 +108,7 @@ void BM_RebuildDrop(benchmark::State &state)
     FormOrvessa3 *window = nullptr;
     int placed = 0;
     int paints = 0;
+    double cpu = 0;
     for (auto _ : state) {
         if (!window || placed == AnswersPerWindow) {
             window = bench::reopen<FormOrvessa3>(QStringLiteral("FormOrvessa3"));
@@ -122,7 +127,7 @@ void BM_RebuildDrop(benchmark::State &state)
         const bench::Stopwatch watch;
         bench::dragTo(window->Image2, target);
         bench::paintPending();
-        state.SetIterationTime(watch.seconds());
+        watch.stop(state, cpu);
         paints += counter.paints;
         if (Modulo1::NumeroEsatti != before + 1) {
             state.SkipWithError("the drop was not taken as correct");
@@ -130,6 +135,7 @@ void BM_RebuildDrop(benchmark::State &state)
         }
         ++placed;
     }
+    bench::reportCpu(state, cpu);
     if (paints == 0)
         state.SkipWithError("nothing was repainted");
 }
@@ -158,6 +164,7 @@ void BM_MatchDrop(benchmark::State &state)
         return pairs;
     };
     int paints = 0;
+    double cpu = 0;
     for (auto _ : state) {
         // Untimed: bring the set to the drop to be measured.
         QList<int> pairs = unmatched();
@@ -179,13 +186,14 @@ void BM_MatchDrop(benchmark::State &state)
         const bench::Stopwatch watch;
         match(pairs.first());
         bench::paintPending();
-        state.SetIterationTime(watch.seconds());
+        watch.stop(state, cpu);
         paints += counter.paints;
         if (Modulo1::NumeroEsatti != before + 1 || (dealing && unmatched().size() != 7)) {
             state.SkipWithError("the drop did not do what was expected");
             break;
         }
     }
+    bench::reportCpu(state, cpu);
     if (paints == 0)
         state.SkipWithError("nothing was repainted");
 }

@@ -15,6 +15,7 @@ namespace {
 void open(benchmark::State &state, QPushButton *FormMenu::*command, const QString &name)
 {
     testing::Harness harness;
+    double cpu = 0;
     for (auto _ : state) {
         auto *menu = bench::reopen<FormMenu>(QStringLiteral("FormMenu"));
         if (!menu) {
@@ -32,12 +33,13 @@ void open(benchmark::State &state, QPushButton *FormMenu::*command, const QStrin
             toolkit::windows().close(menu);
         }
         const bool shown = window && bench::settle(window);
-        state.SetIterationTime(watch.seconds());
+        watch.stop(state, cpu);
         if (!shown || toolkit::windows().openWindows() != QStringList{name}) {
             state.SkipWithError("the window did not show alone");
             break;
         }
     }
+    bench::reportCpu(state, cpu);
 }
 
 void BM_OpenWindow(benchmark::State &state, QPushButton *FormMenu::*command, const char *name)
