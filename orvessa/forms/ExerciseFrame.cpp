@@ -6,6 +6,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/Random.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
@@ -146,4 +147,25 @@ void ExerciseFrame::mnuEsci_Click()
         return;
     toolkit::windows().show(QStringLiteral("FormMenu"));
     toolkit::windows().close(m_window);
+}
+
+void ExerciseFrame::completeSeries()
+{
+    toolkit::messageBox(QStringLiteral("Bravo!"));
+    if (!toolkit::windows().show(QStringLiteral("FormPuzzle")))
+        toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().close(m_window);
+}
+
+qint16 ExerciseFrame::drawUnaskedRegion(RegionsAsked &asked)
+{
+    constexpr int Regions = 20;
+    int region = toolkit::programRandom().below(Regions);
+    while (asked[size_t(region)]) {
+        ++region;
+        if (region == Regions)
+            region = 0;
+    }
+    asked[size_t(region)] = true;
+    return qint16(region);
 }

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QAction;
 class QLabel;
 
@@ -53,6 +55,19 @@ public:
     // ...and the labels showing the counts as " 7".
     void showCorrectCount();
     void showWrongCount();
+
+    // Which regions a twenty-question series has asked; the last entry is never used.
+    using RegionsAsked = std::array<bool, 21>;
+
+    // The next region of a series: a random index, then the first region not yet asked at
+    // or after it, wrapping from 19 to 0 (a linear probe, not a fresh draw). It is marked
+    // as asked. At least one region must still be free.
+    static qint16 drawUnaskedRegion(RegionsAsked &asked);
+
+    // The end of a completed twenty-question series: "Bravo!", then the puzzle (or, when
+    // it cannot be opened, the menu, so the child is never left without a window), then
+    // this window closes.
+    void completeSeries();
 
 private:
     void MenuInformazioni_Click();

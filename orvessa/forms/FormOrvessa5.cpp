@@ -21,23 +21,13 @@ constexpr int Pairs = 7;
 // The board's rows, in twips: a name box is put on a row, capital box i always sits on row i.
 constexpr int rowTop(int row) { return 105 + 735 * row; }
 
-// A white box with a single-line border and its text centred, as names and capitals have.
+// A name or capital box of the board, an element of its control array.
 QLabel *box(QWidget *parent, const char *name, int index, const QString &caption, int left,
             int top, double points)
 {
-    auto *label = new toolkit::FittedLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel *label = toolkit::boxedLabel(parent, QLatin1String(name), caption,
+                                        QRect(left, top, 2505, 375), points);
     toolkit::setArrayIndex(label, index);
-    toolkit::place(label, left, top, 2505, 375);
-    label->setFont(toolkit::layoutFont(QStringLiteral("Arial"), points));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 

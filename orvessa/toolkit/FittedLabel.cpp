@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FittedLabel.h"
 
+#include "Fonts.h"
+#include "Twips.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -30,6 +33,24 @@ void FittedLabel::paintEvent(QPaintEvent *)
     painter.setFont(fittedFont());
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(contentsRect().adjusted(margin(), 0, -margin(), 0), int(alignment()), text());
+}
+
+FittedLabel *boxedLabel(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &twips, double points)
+{
+    auto *label = new FittedLabel(caption, parent);
+    label->setObjectName(name);
+    place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setFont(layoutFont(QStringLiteral("Arial"), points));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
 }
 
 } // namespace toolkit

@@ -21,4 +21,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The boxed label of the exercise windows: white, with a single-line border and its text
+// centred in bold Arial of the given size, placed at a layout position in twips.
+FittedLabel *boxedLabel(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &twips, double points);
+
 } // namespace toolkit

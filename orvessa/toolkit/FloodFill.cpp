@@ -16,7 +16,11 @@ int floodFill(QImage &surface, QPoint start, const QColor &fill, const QColor &b
 
     const QRgb stop = border.rgb() & RGB_MASK;
     const QRgb paint = fill.rgb() | 0xFF000000u;
-    auto row = [&surface](int y) { return reinterpret_cast<QRgb *>(surface.scanLine(y)); };
+    // The rows are reached from the image's bits, fetched once: scanLine() checks on every
+    // call whether the image must be detached, which would cost more than the fill itself.
+    uchar *const bits = surface.bits();
+    const qsizetype stride = surface.bytesPerLine();
+    auto row = [bits, stride](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
     std::vector<quint8> visited(size_t(width) * size_t(height), 0);
     auto open = [&](int x, int y) {
         return !visited[size_t(y) * width + x] && (row(y)[x] & RGB_MASK) != stop;

@@ -30,7 +30,8 @@ Window::Window(const QString &name)
 void Window::setClientWidget(QWidget *client)
 {
     const QSize size = m_client->minimumSize();
-    m_layout->replaceWidget(m_client, client);
+    // The layout hands back the item that held the old area; it is ours to delete.
+    delete m_layout->replaceWidget(m_client, client);
     delete m_client;
     m_client = client;
     m_client->setParent(this);

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answer latency of the exercises: from the child's click or drop to the repainted window.
+// Only the answer is timed (manual time); opening windows between series is not.
+
+#include "LatencySupport.h"
+#include "TestSupport.h"
+
+#include "Modulo1.h"
+#include "RegionTables.h"
+#include "forms/FormColora.h"
+#include "forms/FormOrvessa3.h"
+#include "forms/FormOrvessa5.h"
+#include "toolkit/DragDrop.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/FloodFill.h"
+#include "toolkit/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The twentieth correct answer ends the series and hands over to the puzzle, so a window
+// is opened afresh after nineteen.
+constexpr int AnswersPerWindow = regions::Count - 1;
+
+// "Colora le regioni": a click on the button of the region named, which flood-fills it,
+// and the repaint that shows it. The button repaints itself at once when it comes up, and
+// that paints everything the answer left dirty, the map included; whatever is left after
+// that is painted as the event loop would.
+void BM_ColourAnswer(benchmark::State &state)
+{
+    testing::Harness harness;
+    FormColora *window = nullptr;
+    int paints = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        if (!window || window->RegioniColorate == AnswersPerWindow) {
+            window = bench::reopen<FormColora>(QStringLiteral("FormOrvessa2"));
+            harness.sounds.played.clear();
+            if (!window) {
+                state.SkipWithError("the window did not show");
+                break;
+            }
+        }
+        QPushButton *right = window->Command1[window->RegioneCorrente];
+        const bench::PaintCounter counter(window->surface, bench::PaintCounter::Scope::WidgetOnly);
+        const bench::Stopwatch watch;
+        QTest::mouseClick(right, Qt::LeftButton);
+        bench::paintPending();
+        watch.stop(state, cpu);
+        paints += counter.paints;
+    }
+    bench::reportCpu(state, cpu);
+    if (paints == 0)
+        state.SkipWithError("the map was never repainted");
+}
+
+// The flood fill alone, of the region that covers the most pixels of the map as the window
+// shows it (outline and lines), on a copy of its image. Filling the same region again and
+// again with two colours in turn is the same work every time: the fill stops at black and
+// keeps its own record of what it has visited.
+void BM_FloodFillLargestRegion(benchmark::State &state)
+{
+    testing::Harness harness;
+    auto *window = bench::reopen<FormColora>(QStringLiteral("FormOrvessa2"));
+    if (!window) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    const QImage map = window->surface->image().copy();
+    int largest = 0;
+    int pixels = 0;
+    for (int k = 0; k < regions::Count; ++k) {
+        QImage probe = map.copy();
+        const regions::Region &region = regions::Catalogue[k];
+        const int painted = toolkit::floodFill(probe, QPoint(region.fillX, region.fillY), Qt::red);
+        if (painted > pixels) {
+            pixels = painted;
+            largest = k;
+        }
+    }
+    const regions::Region &region = regions::Catalogue[largest];
+    const QPoint start(region.fillX, region.fillY);
+    QImage surface = map.copy();
+    const QColor colours[2] = {QColor(200, 30, 30), QColor(30, 200, 30)};
+    int turn = 0;
+    for (auto _ : state) {
+        const int painted = toolkit::floodFill(surface, start, colours[turn]);
+        benchmark::DoNotOptimize(painted);
+        turn ^= 1;
+    }
+    state.SetLabel(QStringLiteral("%1, %2 px").arg(QLatin1String(region.name)).arg(pixels).toStdString());
+}
+
+// "Ricostruisci l'Orvessa": the offered picture dragged onto its zone (press, move,
+// release through the window's drag controller), then the repaint of what changed: the
+// region painted into the silhouette, the next picture, its name and the score.
+int offered(const FormOrvessa3 *window)
+{
+    const QString *first = Modulo1::Regioni;
+    return int(std::find(first, first + regions::Count, window->Label3->text()) - first);
+}
+
+void BM_RebuildDrop(benchmark::State &state)
+{
+    testing::Harness harness;
+    FormOrvessa3 *window = nullptr;
+    int placed = 0;
+    int paints = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        if (!window || placed == AnswersPerWindow) {
+            window = bench::reopen<FormOrvessa3>(QStringLiteral("FormOrvessa3"));
+            harness.sounds.played.clear();
+            placed = 0;
+            if (!window) {
+                state.SkipWithError("the window did not show");
+                break;
+            }
+        }
+        const regions::TwipsRect &zone = regions::DropZones[offered(window)];
+        const QPoint target = window->client()->mapToGlobal(
+            toolkit::twipsRect(zone.left, zone.top, zone.width, zone.height).center());
+        const qint16 before = Modulo1::NumeroEsatti;
+        const bench::PaintCounter counter(window);
+        const bench::Stopwatch watch;
+        bench::dragTo(window->Image2, target);
+        bench::paintPending();
+        watch.stop(state, cpu);
+        paints += counter.paints;
+        if (Modulo1::NumeroEsatti != before + 1) {
+            state.SkipWithError("the drop was not taken as correct");
+            break;
+        }
+        ++placed;
+    }
+    bench::reportCpu(state, cpu);
+    if (paints == 0)
+        state.SkipWithError("nothing was repainted");
+}
+
+// "Abbina capoluoghi e regioni": a region name dragged onto its capital, then the repaint.
+// With argument 0 the drop is one of the first six of a set; with 1 it is the seventh,
+// which deals a new set (new colour, names and capitals, names shuffled).
+void BM_MatchDrop(benchmark::State &state)
+{
+    const bool dealing = state.range(0) == 1;
+    testing::Harness harness;
+    auto *window = bench::reopen<FormOrvessa5>(QStringLiteral("FormOrvessa5"));
+    if (!window) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    auto match = [window](int pair) {
+        bench::dragTo(window->Label3[pair], window->Label4[pair]->mapToGlobal(QPoint(20, 10)));
+    };
+    auto unmatched = [window] {
+        QList<int> pairs;
+        for (int i = 0; i < 7; ++i) {
+            if (window->dragDrop->isDragSource(window->Label3[i]))
+                pairs.append(i);
+        }
+        return pairs;
+    };
+    int paints = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        // Untimed: bring the set to the drop to be measured.
+        QList<int> pairs = unmatched();
+        if (dealing) {
+            while (pairs.size() > 1) {
+                match(pairs.first());
+                pairs = unmatched();
+            }
+        } else if (pairs.size() == 1) {
+            match(pairs.first());
+            pairs = unmatched();
+        }
+        bench::paintPending();
+        if (harness.sounds.played.size() > 10000)
+            harness.sounds.played.clear();
+
+        const qint16 before = Modulo1::NumeroEsatti;
+        const bench::PaintCounter counter(window);
+        const bench::Stopwatch watch;
+        match(pairs.first());
+        bench::paintPending();
+        watch.stop(state, cpu);
+        paints += counter.paints;
+        if (Modulo1::NumeroEsatti != before + 1 || (dealing && unmatched().size() != 7)) {
+            state.SkipWithError("the drop did not do what was expected");
+            break;
+        }
+    }
+    bench::reportCpu(state, cpu);
+    if (paints == 0)
+        state.SkipWithError("nothing was repainted");
+}
+
+} // namespace
+
+BENCHMARK(BM_ColourAnswer)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
+BENCHMARK(BM_FloodFillLargestRegion)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->Unit(benchmark::kMicrosecond); });
+BENCHMARK(BM_RebuildDrop)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
+BENCHMARK(BM_MatchDrop)->ArgName("newset")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark *b) {
+    bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond);
+});

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The latency benchmarks run inside one offscreen application set up as the program sets
+// itself up (name, fonts, windows). Unless told otherwise they repeat every benchmark 15
+// times and report the aggregates only; any --benchmark_* option overrides that.
+
+#include "forms/Forms.h"
+#include "toolkit/Fonts.h"
+
+#include <QApplication>
+#include <QSet>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Each distinct message once: a warning that every window opening repeats (the offscreen
+// platform has no window manager) would otherwise flood the report and time its printing.
+QtMessageHandler standardHandler = nullptr;
+
+void onceEach(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static QSet<QString> seen;
+    if (seen.contains(message))
+        return;
+    seen.insert(message);
+    standardHandler(type, context, message);
+}
+
+bool given(int argc, char **argv, const char *option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    std::vector<char *> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=15";
+    if (!given(argc, argv, "--benchmark_repetitions"))
+        args.push_back(repetitions);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    standardHandler = qInstallMessageHandler(onceEach);
+    QApplication app(count, args.data());
+    QApplication::setApplicationName(QStringLiteral("orvessa"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    toolkit::installFontSubstitutions();
+    registerForms();
+
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

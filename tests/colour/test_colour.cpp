@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Colora le regioni" and "Capoluoghi di regione": one window, two sets of data.
+#include "../common/TestSupport.h"
+
+#include "Modulo1.h"
+#include "forms/ExerciseFrame.h"
+#include "forms/FormColora.h"
+#include "forms/FormMenu.h"
+#include "forms/Forms.h"
+#include "toolkit/Colour.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/FloodFill.h"
+#include "toolkit/FittedLabel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+using testing::Harness;
+using toolkit::windows;
+
+namespace {
+
+FormColora *open(const QString &name)
+{
+    return qobject_cast<FormColora *>(windows().show(name));
+}
+
+// The catalogue index that the question names, in either window.
+int asked(FormColora *form)
+{
+    for (int i = 0; i < 20; ++i) {
+        if (form->Label3->text() == Modulo1::Regioni[i] || form->Label3->text() == Modulo1::Capoluoghi[i])
+            return i;
+    }
+    return -1;
+}
+
+// The pixels of region i: a fill of a fresh copy of the surface from the region's point.
+QImage regionMask(const QImage &blank, int i)
+{
+    QImage copy = blank.convertToFormat(QImage::Format_RGB32);
+    toolkit::floodFill(copy, QPoint(Modulo1::PuntiRegione[i][1], Modulo1::PuntiRegione[i][2]),
+                       QColor(1, 2, 3));
+    return copy;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+} // namespace
+
+class TestColour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerForms(); }
+
+    void opensWithAQuestionAndABlankMap_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<quint32>("background");
+        QTest::addColumn<bool>("capitals");
+        QTest::newRow("Colora le regioni") << "FormOrvessa2" << 0x000080FFu << false;
+        QTest::newRow("Capoluoghi di regione") << "FormOrvessa4" << 0x0000C000u << true;
+    }
+    void opensWithAQuestionAndABlankMap()
+    {
+        QFETCH(QString, window);
+        QFETCH(quint32, background);
+        QFETCH(bool, capitals);
+        Harness harness;
+        FormColora *form = open(window);
+        QVERIFY(form);
+        QCOMPARE(form->client()->size(), QSize(634, 519));
+        QCOMPARE(toolkit::toOleColour(form->backgroundColour()), background);
+        const int i = asked(form);
+        QVERIFY(i >= 0);
+        QCOMPARE(form->Label3->text(), capitals ? Modulo1::Capoluoghi[i] : Modulo1::Regioni[i]);
+        QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
+        QCOMPARE(form->frame->EtichettaErrati->text(), QStringLiteral("0"));
+        QCOMPARE(Modulo1::NumeroEsatti, qint16(0));
+        QImage map = QImage(QStringLiteral(":/pictures/outline-map.gif")).convertToFormat(QImage::Format_RGB32);
+        for (int x = 344; x < map.width(); ++x)
+            map.setPixel(x, 152, qRgb(0, 0, 0)); // Line3 crosses the picture's right edge
+        QCOMPARE(form->surface->image().copy(map.rect()).convertToFormat(QImage::Format_RGB32), map);
+        // Both faces show at the start, the sad one on top.
+        QVERIFY(form->frame->ComandoIconaSi->isVisible() && form->frame->ComandoIconaNo->isVisible());
+        for (int b = 0; b < 20; ++b)
+            QCOMPARE(form->Command1[b]->size(), QSize(13, 13));
+    }
+
+    void aCorrectClickPaintsExactlyThatRegion()
+    {
+        Harness harness(5);
+        FormColora *form = open(QStringLiteral("FormOrvessa2"));
+        const QImage blank = form->surface->image();
+        const int i = asked(form);
+        QTest::mouseClick(form->Command1[i], Qt::LeftButton);
+
+        const QImage painted = form->surface->image();
+        const QImage mask = regionMask(blank, i);
+        QCOMPARE(differingPixels(painted, blank), differingPixels(mask, blank));
+        // Every pixel that changed belongs to the region, and all of it has one colour.
+        const QPoint point(Modulo1::PuntiRegione[i][1], Modulo1::PuntiRegione[i][2]);
+        const QRgb colour = painted.pixel(point);
+        for (int y = 0; y < blank.height(); ++y)
+            for (int x = 0; x < blank.width(); ++x)
+                if (mask.pixel(x, y) != blank.pixel(x, y))
+                    QCOMPARE(painted.pixel(x, y), colour);
+        QVERIFY(!form->frame->ComandoIconaNo->isVisible());
+        QVERIFY(form->frame->ComandoIconaSi->isVisible());
+        QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
+        QCOMPARE(form->frame->EtichettaErrati->text(), QStringLiteral("0"));
+        QCOMPARE(harness.sounds.played.size(), 1);
+        QVERIFY(harness.sounds.played[0].contains(QStringLiteral("/suoni/si")));
+        QVERIFY(asked(form) != i);
+    }
+
+    void aWrongClickCountsAndChangesNothingElse()
+    {
+        Harness harness(6);
+        FormColora *form = open(QStringLiteral("FormOrvessa4"));
+        const int first = asked(form);
+        QTest::mouseClick(form->Command1[first], Qt::LeftButton);
+        const int second = asked(form);
+        const QImage before = form->surface->image();
+        // Another region's button, then the button of the region painted just before.
+        QTest::mouseClick(form->Command1[(second + 1) % 20 == first ? (second + 2) % 20 : (second + 1) % 20], Qt::LeftButton);
+        QTest::mouseClick(form->Command1[first], Qt::LeftButton);
+        QCOMPARE(asked(form), second);
+        QCOMPARE(form->surface->image(), before);
+        QCOMPARE(form->frame->EtichettaErrati->text(), QStringLiteral(" 2"));
+        QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
+        QVERIFY(form->frame->ComandoIconaNo->isVisible());
+        QVERIFY(!form->frame->ComandoIconaSi->isVisible());
+        QCOMPARE(harness.sounds.played.last(), QStringLiteral(ORVESSA_PROGRAM_DIR "/suoni/no.wav"));
+    }
+
+    void resetKeepsTheSeries()
+    {
+        Harness harness(7);
+        FormColora *form = open(QStringLiteral("FormOrvessa2"));
+        QTest::mouseClick(form->Command1[asked(form)], Qt::LeftButton);
+        const int question = asked(form);
+        const QImage painted = form->surface->image();
+        form->frame->MenuAzzera->trigger();
+        QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
+        QCOMPARE(Modulo1::NumeroEsatti, qint16(0));
+        QCOMPARE(asked(form), question);
+        QCOMPARE(form->RegioniColorate, qint16(1));
+        QCOMPARE(form->surface->image(), painted);
+    }
+
+    // A whole series: each region asked once, every answer right after a wrong one, then
+    // "Bravo!" and the puzzle, with this window gone.
+    void aWholeSeriesEndsWithBravoAndThePuzzle_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("regions") << "FormOrvessa2" << quint64(11);
+        QTest::newRow("capitals") << "FormOrvessa4" << quint64(12);
+        QTest::newRow("regions, another order") << "FormOrvessa2" << quint64(13);
+    }
+    void aWholeSeriesEndsWithBravoAndThePuzzle()
+    {
+        QFETCH(QString, window);
+        QFETCH(quint64, seed);
+        Harness harness(seed);
+        FormColora *form = open(window);
+        const QImage blank = form->surface->image();
+        QSet<int> seen;
+        for (int n = 0; n < 20; ++n) {
+            const int i = asked(form);
+            QVERIFY(!seen.contains(i));
+            seen.insert(i);
+            QTest::mouseClick(form->Command1[(i + 7) % 20], Qt::LeftButton); // wrong first
+            if (n < 19)
+                QTest::mouseClick(form->Command1[i], Qt::LeftButton);
+        }
+        QCOMPARE(seen.size(), 20);
+        QVERIFY(harness.messages.isEmpty());
+        // The last correct answer paints, counts and only then says "Bravo!".
+        const int last = asked(form);
+        QTest::mouseClick(form->Command1[last], Qt::LeftButton);
+        QCOMPARE(harness.messages.size(), 1);
+        QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!"));
+        QCOMPARE(harness.messages[0].title, QStringLiteral("orvessa"));
+        QCOMPARE(harness.messages[0].icon, toolkit::MessageIcon::None);
+        QCOMPARE(Modulo1::NumeroEsatti, qint16(20));
+        QCOMPARE(Modulo1::NumeroErrati, qint16(20));
+        QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormPuzzle")});
+        Harness::flushDeletes();
+    }
+
+    void theMenuOpensBothWindowsAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Colora le regioni") << "Command2" << "FormOrvessa2";
+        QTest::newRow("Capoluoghi di regione") << "Command5" << "FormOrvessa4";
+    }
+    void theMenuOpensBothWindowsAlone()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        Harness harness;
+        auto *menu = qobject_cast<FormMenu *>(windows().show(QStringLiteral("FormMenu")));
+        QTest::mouseClick(menu->findChild<QPushButton *>(button), Qt::LeftButton);
+        QCOMPARE(windows().openWindows(), QStringList{window});
+        // Leaving and coming back starts a fresh series on a blank map.
+        auto *form = qobject_cast<FormColora *>(windows().find(window));
+        QTest::mouseClick(form->Command1[asked(form)], Qt::LeftButton);
+        harness.answers = {toolkit::MessageAnswer::Yes};
+        form->frame->mnuEsci->trigger();
+        QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
+        Harness::flushDeletes();
+        form = open(window);
+        QCOMPARE(form->RegioniColorate, qint16(0));
+        QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestColour)
+#include "test_colour.moc"

@@ -1,0 +1,688 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Monkey.h"
+
+#include "PuzzleView.h"
+
+#include "Modulo1.h"
+#include "forms/FormColora.h"
+#include "forms/FormOrvessa3.h"
+#include "forms/FormOrvessa5.h"
+#include "forms/FormPuzzle.h"
+#include "toolkit/DragDrop.h"
+#include "toolkit/FittedLabel.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Properties.h"
+#include "toolkit/Window.h"
+
+#include <component/Control.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int SeriesLength = 20;
+constexpr int Pairs = 7;       // name and capital pairs on the matching board
+constexpr int RecentKept = 25; // gestures shown with a failure
+
+constexpr int GestureCount = 10;
+
+// A solved puzzle blinks 3.4 seconds, one change every 200 ms.
+constexpr qint64 BlinkTime = 3600;
+constexpr int BlinkTick = 210;
+
+// How often each gesture comes in each window. Only a few in a hundred leave a window (the
+// title-bar close, or "Esci" answered yes), so a series of twenty right answers is often
+// finished before the monkey wanders off, and the puzzle gets played.
+struct Mix
+{
+    const char *window;
+    std::array<int, GestureCount> weights;
+};
+// clang-format off
+constexpr Mix Mixes[] = {
+    //                Click Button Answer Drag Source Menu Key Close Option Puzzle
+    {"FormAvvio",    {30,   60,    0,     5,   0,     0,   5,  2,    0,     0}},
+    {"FormMenu",     {20,   60,    0,     5,   0,     0,   5,  1,    0,     0}},
+    {"FormOrvessa1", {30,   40,    0,     5,   0,     8,   5,  1,    0,     0}},
+    {"FormOrvessa2", {15,   20,    35,    5,   0,     4,   3,  1,    0,     0}},
+    {"FormOrvessa4", {15,   20,    35,    5,   0,     4,   3,  1,    0,     0}},
+    {"FormOrvessa3", {15,   0,     35,    10,  25,    4,   2,  1,    0,     0}},
+    {"FormOrvessa5", {15,   0,     35,    10,  25,    4,   2,  1,    0,     0}},
+    {"FormPuzzle",   {10,   0,     45,    3,   0,     4,   2,  1,    4,     20}},
+};
+// clang-format on
+
+const char *const GestureNames[GestureCount] = {
+    "click", "button", "right answer", "drag", "drag from a source",
+    "menu command", "key", "title-bar close", "puzzle option", "puzzle click",
+};
+
+bool isScored(const QString &window)
+{
+    return window == QLatin1String("FormOrvessa2") || window == QLatin1String("FormOrvessa3")
+           || window == QLatin1String("FormOrvessa4") || window == QLatin1String("FormOrvessa5");
+}
+
+bool asksTwentyQuestions(const QString &window)
+{
+    return window == QLatin1String("FormOrvessa2") || window == QLatin1String("FormOrvessa3")
+           || window == QLatin1String("FormOrvessa4");
+}
+
+// The question on show in a twenty-question window.
+QString question(toolkit::Window *window)
+{
+    if (auto *map = qobject_cast<FormColora *>(window))
+        return map->Label3->text();
+    if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window))
+        return rebuild->Label3->text();
+    return {};
+}
+
+qint16 saturatingAdd(qint16 count, int more) { return qint16(std::min(32767, count + more)); }
+
+QString answerName(toolkit::MessageAnswer answer)
+{
+    switch (answer) {
+    case toolkit::MessageAnswer::Yes:
+        return QStringLiteral("yes");
+    case toolkit::MessageAnswer::No:
+        return QStringLiteral("no");
+    case toolkit::MessageAnswer::Ok:
+        break;
+    }
+    return QStringLiteral("OK");
+}
+
+// The boxes the program shows while all is well: its two questions, the praise at the end
+// of a series and the About box, which opens with the program's name. (The puzzle's
+// apology when it cannot be played is not among them.)
+bool isKnownMessage(const toolkit::MessageRequest &request)
+{
+    using namespace toolkit;
+    const bool question = request.icon == MessageIcon::Question && request.buttons == MessageButtons::YesNo
+                          && request.title == QLatin1String("Orvessa");
+    if (question)
+        return request.text == QLatin1String("Vuoi uscire dal programma?")
+               || request.text == QStringLiteral("Vuoi tornare al menù?");
+    if (request.text == QLatin1String("Bravo!"))
+        return request.icon == MessageIcon::None && request.buttons == MessageButtons::Ok
+               && request.title == DefaultMessageTitle;
+    return request.icon == MessageIcon::Information && request.buttons == MessageButtons::Ok
+           && request.title == QLatin1String("Orvessa") && request.text.startsWith(QLatin1String("Orvessa"));
+}
+
+// A counter label shows its counter, or "0" straight after a reset.
+bool showsCount(const QLabel *label, qint16 count)
+{
+    return label->text() == toolkit::numberText(count) || (count == 0 && label->text() == QLatin1String("0"));
+}
+
+} // namespace
+
+Monkey::Monkey(quint64 seed)
+    : m_harness(seed)
+    , m_random(seed)
+    , m_replies(seed ^ 0x5DEECE66Dull)
+    , m_seed(seed)
+{
+    toolkit::setMessageResponder([this](const toolkit::MessageRequest &request) {
+        if (!isKnownMessage(request))
+            m_strangeMessage = request.text;
+        if (request.text == QLatin1String("Bravo!"))
+            ++m_bravo;
+        const auto answer = request.buttons == toolkit::MessageButtons::Ok ? toolkit::MessageAnswer::Ok
+                            : m_replies.below(2) == 0                    ? toolkit::MessageAnswer::Yes
+                                                                          : toolkit::MessageAnswer::No;
+        const QString text = request.icon == toolkit::MessageIcon::Information ? QStringLiteral("About")
+                                                                                : request.text;
+        ++m_tally.messages[QStringLiteral("\"%1\" %2").arg(text, answerName(answer))];
+        return answer;
+    });
+}
+
+QString Monkey::play(int actions)
+{
+    QString failure;
+    for (int i = 0; failure.isEmpty() && i < actions; ++i) {
+        if (!openWindow()) {
+            // The program has ended (or not yet begun): the child starts it again.
+            startProgram();
+            failure = check();
+            if (!failure.isEmpty())
+                break;
+        }
+        const QString gesture = act(openWindow());
+        m_recent.push_back(QStringLiteral("%1: %2 in %3").arg(m_tally.actions).arg(gesture, m_windowName));
+        if (m_recent.size() > RecentKept)
+            m_recent.pop_front();
+        ++m_tally.actions;
+        settle();
+        failure = check();
+    }
+    if (failure.isEmpty())
+        return {};
+    QStringList report{QStringLiteral("%1 (seed %2, after %3 gestures)").arg(failure).arg(m_seed).arg(m_tally.actions),
+                       QStringLiteral("The last gestures:")};
+    report.append(QStringList(m_recent.begin(), m_recent.end()));
+    return report.join(QLatin1String("\n  "));
+}
+
+void Monkey::startProgram()
+{
+    Modulo1::Main();
+    // Start-up seeds the program's generator from the clock: seeding it again from the
+    // monkey's own makes every run replay (only the start window's colour and the puzzle's
+    // shuffles are left to chance).
+    toolkit::programRandom().seed(quint64(m_random.next() * 0x1.0p53));
+    ++m_tally.runs;
+    settle();
+}
+
+toolkit::Window *Monkey::openWindow() const
+{
+    const QStringList open = toolkit::windows().openWindows();
+    return open.size() == 1 ? toolkit::windows().find(open.first()) : nullptr;
+}
+
+// --- Gestures ----------------------------------------------------------------------------------
+
+Monkey::Gesture Monkey::chooseGesture(const QString &window)
+{
+    const auto mix = std::find_if(std::begin(Mixes), std::end(Mixes),
+                                  [&](const Mix &m) { return window == QLatin1String(m.window); });
+    if (mix == std::end(Mixes))
+        return Gesture::Click;
+    int total = 0;
+    for (int weight : mix->weights)
+        total += weight;
+    int draw = below(total);
+    for (int g = 0; g < GestureCount; ++g) {
+        draw -= mix->weights[size_t(g)];
+        if (draw < 0)
+            return Gesture(g);
+    }
+    return Gesture::Click;
+}
+
+QString Monkey::act(toolkit::Window *window)
+{
+    m_expectCorrect = false;
+    m_answersAllowed = 1;
+    const Gesture gesture = chooseGesture(window->windowName());
+    ++m_tally.gestures[QLatin1String(GestureNames[int(gesture)])];
+    switch (gesture) {
+    case Gesture::Click:
+        return click(window);
+    case Gesture::Button:
+        return clickButton(window);
+    case Gesture::Answer:
+        return answer(window);
+    case Gesture::Drag:
+        return dragAnywhere(window);
+    case Gesture::DragSource:
+        return dragSource(window);
+    case Gesture::Menu:
+        return menuCommand(window);
+    case Gesture::Key:
+        return key(window);
+    case Gesture::Close:
+        window->close();
+        return QStringLiteral("title-bar close");
+    case Gesture::PuzzleOption:
+        return puzzleOption(window);
+    case Gesture::PuzzleClick:
+        return puzzleClick(window);
+    }
+    return {};
+}
+
+QString Monkey::click(toolkit::Window *window)
+{
+    // Anywhere in the window, menu bar included; now and then with another button.
+    const QPoint at = randomPointIn(window);
+    if (chance(0.1)) {
+        m_answersAllowed = 2; // a button takes both clicks of a double click
+        doubleClickAt(window, at);
+        return QStringLiteral("double click at (%1, %2)").arg(at.x()).arg(at.y());
+    }
+    const Qt::MouseButton button = chance(0.9) ? Qt::LeftButton : chance(0.5) ? Qt::RightButton : Qt::MiddleButton;
+    clickAt(window, at, button);
+    return QStringLiteral("click (button %1) at (%2, %3)").arg(int(button)).arg(at.x()).arg(at.y());
+}
+
+QString Monkey::clickButton(toolkit::Window *window)
+{
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled())
+            buttons.append(button);
+    }
+    if (buttons.isEmpty())
+        return click(window);
+    QAbstractButton *button = buttons.at(below(int(buttons.size())));
+    clickAt(window, centreIn(window, button));
+    return QStringLiteral("button %1 \"%2\"").arg(button->objectName(), button->text());
+}
+
+QString Monkey::answer(toolkit::Window *window)
+{
+    if (auto *map = qobject_cast<FormColora *>(window)) {
+        const QString done = QStringLiteral("right button for \"%1\"").arg(map->Label3->text());
+        m_expectCorrect = true;
+        clickAt(window, centreIn(window, map->Command1[map->RegioneCorrente]));
+        return done;
+    }
+    if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
+        const QString name = rebuild->Label3->text();
+        const int k = int(std::find(Modulo1::Regioni, Modulo1::Regioni + SeriesLength, name) - Modulo1::Regioni);
+        if (k == SeriesLength)
+            return QStringLiteral("no region on offer");
+        m_expectCorrect = true;
+        dragBetween(window, centreIn(window, rebuild->Image2), centreIn(window, rebuild->Image1[k]));
+        return QStringLiteral("\"%1\" dragged onto its place").arg(name);
+    }
+    if (auto *match = qobject_cast<FormOrvessa5 *>(window)) {
+        QList<int> waiting;
+        for (int i = 0; i < Pairs; ++i) {
+            if (match->dragDrop->isDragSource(match->Label3[i]))
+                waiting.append(i);
+        }
+        if (waiting.isEmpty())
+            return QStringLiteral("no name left to match");
+        const int i = waiting.at(below(int(waiting.size())));
+        const QString done = QStringLiteral("\"%1\" dragged onto \"%2\"").arg(match->Label3[i]->text(), match->Label4[i]->text());
+        m_expectCorrect = true;
+        dragBetween(window, centreIn(window, match->Label3[i]), centreIn(window, match->Label4[i]));
+        return done;
+    }
+    if (auto *puzzle = qobject_cast<FormPuzzle *>(window))
+        return solvePuzzle(puzzle);
+    return clickButton(window);
+}
+
+QString Monkey::solvePuzzle(FormPuzzle *window)
+{
+    if (!window->GiocoPuzzle1)
+        return click(window);
+    // The puzzle shuffles from the clock, so the board differs from play to play: whatever
+    // it shows, the monkey draws the same numbers, and the rest of a play still replays.
+    QWidget *board = window->GiocoPuzzle1->widget();
+    const QPoint elsewhere = board->mapTo(window, randomPointIn(board));
+    const bool watch = chance(0.25);
+
+    const std::optional<PuzzleView> view = PuzzleView::read(*window->GiocoPuzzle1);
+    const std::optional<QPoint> move = view ? view->nextClick() : std::nullopt;
+    if (!move) {
+        // Solved and blinking: now and then the child watches while the blink's timer ticks
+        // once; not often, as waiting is the one thing that makes a play slow.
+        if (view && view->whole() && m_watchBlink && !m_blink.hasExpired(BlinkTime)) {
+            m_watchBlink = false;
+            QTest::qWait(BlinkTick);
+            return QStringLiteral("watching the blink");
+        }
+        clickAt(window, elsewhere);
+        return QStringLiteral("puzzle click at (%1, %2)").arg(elsewhere.x()).arg(elsewhere.y());
+    }
+    clickAt(window, board->mapTo(window, *move));
+    if (const std::optional<PuzzleView> after = PuzzleView::read(*window->GiocoPuzzle1); after && after->whole()) {
+        ++m_tally.solved;
+        m_blink.start();
+        m_watchBlink = watch;
+        return QStringLiteral("last piece home at (%1, %2)").arg(move->x()).arg(move->y());
+    }
+    return QStringLiteral("piece moved at (%1, %2)").arg(move->x()).arg(move->y());
+}
+
+QString Monkey::dragAnywhere(toolkit::Window *window)
+{
+    const QPoint from = randomPointIn(window);
+    const QPoint to = randomPointIn(window);
+    dragBetween(window, from, to);
+    return QStringLiteral("drag (%1, %2) to (%3, %4)").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+}
+
+QString Monkey::dragSource(toolkit::Window *window)
+{
+    QWidget *source = nullptr;
+    QWidget *target = nullptr;
+    if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
+        source = rebuild->Image2;
+        if (chance(0.5))
+            target = rebuild->Image1[below(FormOrvessa3::RegionCount)];
+    } else if (auto *match = qobject_cast<FormOrvessa5 *>(window)) {
+        source = match->Label3[below(Pairs)];
+        if (chance(0.6))
+            target = match->Label4[below(Pairs)];
+    } else {
+        return dragAnywhere(window);
+    }
+    const QPoint from = source->mapTo(window, randomPointIn(source));
+    const QPoint to = target ? centreIn(window, target) : randomPointIn(window);
+    const QString done = QStringLiteral("drag %1 \"%2\" to %3 (%4, %5)")
+        .arg(source->objectName(), toolkit::property(source, "Caption").toString(),
+             target ? target->objectName() + QLatin1Char('(') + QString::number(toolkit::arrayIndex(target)) + QLatin1Char(')')
+                    : QStringLiteral("a point"))
+        .arg(to.x())
+        .arg(to.y());
+    dragBetween(window, from, to);
+    return done;
+}
+
+QString Monkey::menuCommand(toolkit::Window *window)
+{
+    QMenuBar *bar = window->menuBar();
+    if (!bar || bar->actions().isEmpty())
+        return click(window);
+    QAction *command = bar->actions().at(below(int(bar->actions().size())));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
+    return QStringLiteral("menu command %1").arg(command->objectName());
+}
+
+QString Monkey::key(toolkit::Window *window)
+{
+    static constexpr Qt::Key Keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                                       Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+                                       Qt::Key_Right, Qt::Key_Escape};
+    const Qt::Key k = Keys[below(int(std::size(Keys)))];
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        focus = window;
+    QTest::keyClick(focus, k);
+    return QStringLiteral("key %1 on %2").arg(int(k), 0, 16).arg(focus->objectName());
+}
+
+QString Monkey::puzzleOption(toolkit::Window *window)
+{
+    auto *puzzle = qobject_cast<FormPuzzle *>(window);
+    if (!puzzle)
+        return clickButton(window);
+    const int n = below(5);
+    QRadioButton *option = n < 3 ? puzzle->Option1[n] : puzzle->Option2[n - 3];
+    clickAt(window, centreIn(window, option));
+    return QStringLiteral("option %1 \"%2\"").arg(option->objectName(), option->text());
+}
+
+QString Monkey::puzzleClick(toolkit::Window *window)
+{
+    auto *puzzle = qobject_cast<FormPuzzle *>(window);
+    if (!puzzle || !puzzle->GiocoPuzzle1)
+        return click(window);
+    QWidget *board = puzzle->GiocoPuzzle1->widget();
+    const QPoint at = board->mapTo(window, randomPointIn(board));
+    const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
+    clickAt(window, at, button);
+    return QStringLiteral("puzzle click (button %1) at (%2, %3)").arg(int(button)).arg(at.x()).arg(at.y());
+}
+
+void Monkey::clickAt(toolkit::Window *window, QPoint at, Qt::MouseButton button)
+{
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, button, {}, target->mapFrom(window, at));
+}
+
+void Monkey::doubleClickAt(toolkit::Window *window, QPoint at)
+{
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    const QPointer<QWidget> guard(target);
+    const QPoint pos = target->mapFrom(window, at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+    // When the first click took the window away, the second lands on whatever came instead.
+    if (!guard || !guard->isVisible())
+        return;
+    QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(guard ? guard.data() : static_cast<QWidget *>(window), Qt::LeftButton, {}, pos);
+}
+
+void Monkey::dragBetween(toolkit::Window *window, QPoint from, QPoint to)
+{
+    QWidget *pressed = window->childAt(from);
+    if (!pressed)
+        pressed = window;
+    const QPointer<QWidget> source(pressed);
+    const QPoint start = pressed->mapFrom(window, from);
+    const QPoint end = pressed->mapFrom(window, to);
+    QTest::mousePress(pressed, Qt::LeftButton, {}, start);
+    const int steps = 1 + below(3);
+    for (int i = 1; i <= steps && source; ++i)
+        QTest::mouseMove(pressed, start + (end - start) * i / steps);
+    // The release goes where the press went, as the pointer's grab has it; should that
+    // control have gone, to the window, so the mouse is never left held down.
+    QTest::mouseRelease(source ? source.data() : static_cast<QWidget *>(window), Qt::LeftButton, {},
+                        source ? end : to);
+}
+
+QPoint Monkey::randomPointIn(const QWidget *widget)
+{
+    return {below(std::max(1, widget->width())), below(std::max(1, widget->height()))};
+}
+
+QPoint Monkey::centreIn(toolkit::Window *window, const QWidget *widget) const
+{
+    return widget->mapTo(window, widget->rect().center());
+}
+
+void Monkey::settle()
+{
+    testing::Harness::flushDeletes();
+    QCoreApplication::processEvents();
+    testing::Harness::flushDeletes();
+    toolkit::Window *window = openWindow();
+    if (window && QApplication::activeWindow() != window) {
+        window->activateWindow();
+        // One that never becomes active is reported by check().
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window, 1000);
+    }
+}
+
+// --- Checks ------------------------------------------------------------------------------------
+
+QString Monkey::check()
+{
+    const QStringList open = toolkit::windows().openWindows();
+    const int ends = m_harness.ended - m_endsSeen;
+    m_endsSeen = m_harness.ended;
+    if (ends > 1)
+        return QStringLiteral("the program ended %1 times at once").arg(ends);
+    if (ends == 1 && !open.isEmpty())
+        return QStringLiteral("the program ended but %1 stayed open").arg(open.join(QLatin1String(", ")));
+    if (ends == 0 && open.size() != 1)
+        return QStringLiteral("%1 windows open instead of one: %2").arg(open.size()).arg(open.join(QLatin1String(", ")));
+    m_tally.ends += ends;
+
+    int alive = 0;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<toolkit::Window *>(top))
+            ++alive;
+    }
+    if (alive != open.size())
+        return QStringLiteral("%1 windows exist but %2 are open: a closed one was never destroyed").arg(alive).arg(open.size());
+
+    if (!m_strangeMessage.isEmpty())
+        return QStringLiteral("an unexpected message: \"%1\"").arg(std::exchange(m_strangeMessage, QString()));
+
+    int correct = 0;
+    int wrong = 0;
+    for (const QString &clip : std::as_const(m_harness.sounds.played)) {
+        if (clip.contains(QLatin1String("/suoni/si")))
+            ++correct;
+        else if (clip.endsWith(QLatin1String("/suoni/no.wav")))
+            ++wrong;
+        else
+            return QStringLiteral("an unexpected clip: %1").arg(clip);
+    }
+    m_harness.sounds.played.clear();
+    if (m_harness.sounds.alerts != 0)
+        return QStringLiteral("a clip could not be played (is the program folder complete?)");
+    if (correct + wrong > m_answersAllowed)
+        return QStringLiteral("one gesture gave %1 answers").arg(correct + wrong);
+    if (m_expectCorrect && correct != 1)
+        return QStringLiteral("the right answer was not taken as right");
+    if (correct + wrong > 0 && !isScored(m_windowName))
+        return QStringLiteral("an answer was counted in %1, which keeps no score").arg(m_windowName);
+    m_tally.correct += correct;
+    m_tally.wrong += wrong;
+    m_esatti = saturatingAdd(m_esatti, correct);
+    m_errati = saturatingAdd(m_errati, wrong);
+    if (m_inSeries)
+        m_seriesRight += correct;
+    m_matched += correct;
+    if (std::exchange(m_reset, false))
+        m_esatti = m_errati = 0;
+
+    toolkit::Window *now = ends ? nullptr : toolkit::windows().find(open.first());
+    const int bravo = std::exchange(m_bravo, 0);
+    if (now != m_window || !m_window) {
+        if (const QString failure = checkWindowChange(now, bravo); !failure.isEmpty())
+            return failure;
+    } else {
+        if (bravo)
+            return QStringLiteral("\"Bravo!\" came up but %1 stayed open").arg(m_windowName);
+        if (const QString failure = checkSeries(now, correct); !failure.isEmpty())
+            return failure;
+    }
+    if (!now)
+        return {};
+    if (QApplication::activeWindow() != now)
+        return QStringLiteral("%1 is open but never became the active window").arg(m_windowName);
+    return checkCounters(now);
+}
+
+QString Monkey::checkWindowChange(toolkit::Window *now, int bravo)
+{
+    if (m_inSeries) {
+        const bool complete = m_seriesRight == SeriesLength;
+        if (complete && bravo != 1)
+            return QStringLiteral("%1 closed after twenty right answers with %2 \"Bravo!\"").arg(m_windowName).arg(bravo);
+        if (!complete && bravo)
+            return QStringLiteral("\"Bravo!\" after %1 right answers in %2").arg(m_seriesRight).arg(m_windowName);
+        if (complete) {
+            ++m_tally.series[m_windowName];
+            if (!now || now->windowName() != QLatin1String("FormPuzzle"))
+                return QStringLiteral("a completed %1 did not lead to the puzzle").arg(m_windowName);
+        }
+    } else if (bravo) {
+        return QStringLiteral("\"Bravo!\" came up in %1, which asks no series").arg(m_windowName);
+    }
+    m_inSeries = false;
+    m_window = now;
+    m_windowName = now ? now->windowName() : QString();
+    if (now)
+        beginWindow(now);
+    return {};
+}
+
+void Monkey::beginWindow(toolkit::Window *window)
+{
+    ++m_tally.opened[m_windowName];
+    if (QAction *reset = window->findChild<QAction *>(QStringLiteral("MenuAzzera")))
+        QObject::connect(reset, &QAction::triggered, reset, [this] { m_reset = true; });
+    // Every scored window starts with both counters at zero (the matching board when it
+    // first becomes active, which settle() has seen to).
+    if (isScored(m_windowName))
+        m_esatti = m_errati = 0;
+    m_matched = 0;
+    m_inSeries = asksTwentyQuestions(m_windowName);
+    m_seriesRight = 0;
+    m_asked = QStringList{question(window)};
+}
+
+QString Monkey::checkSeries(toolkit::Window *now, int correct)
+{
+    if (!m_inSeries)
+        return {};
+    // Each right answer brings the next question (a double click may answer two at once,
+    // and then the monkey sees only the second).
+    const QString asked = question(now);
+    if (correct > 0) {
+        if (m_asked.contains(asked))
+            return QStringLiteral("\"%1\" asked twice in one series of %2").arg(asked, m_windowName);
+        m_asked.append(asked);
+    } else if (asked != m_asked.last()) {
+        return QStringLiteral("the question changed from \"%1\" to \"%2\" with no right answer").arg(m_asked.last(), asked);
+    }
+    if (m_seriesRight >= SeriesLength)
+        return QStringLiteral("%1 goes on after twenty right answers").arg(m_windowName);
+    if (auto *map = qobject_cast<FormColora *>(now)) {
+        const int used = int(std::count(std::begin(map->RegioneUsata), std::end(map->RegioneUsata), true));
+        if (used != m_seriesRight + 1)
+            return QStringLiteral("%1 regions marked as asked after %2 right answers").arg(used).arg(m_seriesRight);
+    }
+    return {};
+}
+
+QString Monkey::checkCounters(toolkit::Window *now)
+{
+    if (Modulo1::NumeroEsatti != m_esatti || Modulo1::NumeroErrati != m_errati)
+        return QStringLiteral("counters %1 right, %2 wrong; the child gave %3 and %4")
+            .arg(Modulo1::NumeroEsatti)
+            .arg(Modulo1::NumeroErrati)
+            .arg(m_esatti)
+            .arg(m_errati);
+    const auto *esatti = now->findChild<QLabel *>(QStringLiteral("EtichettaEsatti"));
+    const auto *errati = now->findChild<QLabel *>(QStringLiteral("EtichettaErrati"));
+    if (esatti && !showsCount(esatti, m_esatti))
+        return QStringLiteral("\"%1\" shown for %2 right answers").arg(esatti->text()).arg(m_esatti);
+    if (errati && !showsCount(errati, m_errati))
+        return QStringLiteral("\"%1\" shown for %2 wrong answers").arg(errati->text()).arg(m_errati);
+
+    if (auto *match = qobject_cast<FormOrvessa5 *>(now)) {
+        int emptied = 0;
+        for (int i = 0; i < Pairs; ++i) {
+            const bool empty = match->Label3[i]->text().isEmpty();
+            if (empty == match->dragDrop->isDragSource(match->Label3[i]))
+                return QStringLiteral("name box %1 is %2 but %3 dragged")
+                    .arg(i)
+                    .arg(empty ? QStringLiteral("empty") : QStringLiteral("full"),
+                         empty ? QStringLiteral("can still be") : QStringLiteral("cannot be"));
+            emptied += empty;
+            if (match->Label4[i]->text() == QLatin1String("Label4"))
+                return QStringLiteral("the matching board was never dealt");
+        }
+        if (emptied != m_matched % Pairs)
+            return QStringLiteral("%1 names matched on the board, %2 heard").arg(emptied).arg(m_matched % Pairs);
+        if (match->dragDrop->isDragging())
+            return QStringLiteral("a drag is still going on after the gesture");
+    }
+    if (auto *rebuild = qobject_cast<FormOrvessa3 *>(now); rebuild && rebuild->dragDrop->isDragging())
+        return QStringLiteral("a drag is still going on after the gesture");
+    return {};
+}
+
+QString Monkey::summary() const
+{
+    auto list = [](const QMap<QString, int> &counts) {
+        QStringList parts;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            parts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1String(", "));
+    };
+    return QStringList{
+        QStringLiteral("Monkey with seed %1: %2 gestures, %3 runs, %4 program ends")
+            .arg(m_seed)
+            .arg(m_tally.actions)
+            .arg(m_tally.runs)
+            .arg(m_tally.ends),
+        QStringLiteral("windows opened: ") + list(m_tally.opened),
+        QStringLiteral("series completed: ") + list(m_tally.series),
+        QStringLiteral("puzzles shown: %1, solved: %2").arg(m_tally.opened.value(QStringLiteral("FormPuzzle"))).arg(m_tally.solved),
+        QStringLiteral("answers heard: %1 right, %2 wrong").arg(m_tally.correct).arg(m_tally.wrong),
+        QStringLiteral("gestures: ") + list(m_tally.gestures),
+        QStringLiteral("messages answered: ") + list(m_tally.messages),
+    }
+        .join(QLatin1Char('\n'));
+}
