@@ -8,6 +8,10 @@
 #include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -24,10 +28,24 @@ namespace bench {
 
 // Wall time, which the benchmarks report, and the processor time of this thread, which the
 // other programs on a shared machine do not inflate: both tell whether a slow figure is the
-// program's work or its waiting for a processor.
+// program's work or its waiting for a processor. Under callgrind started with
+// --collect-atstart=no, only the timed gestures are profiled.
 class Stopwatch
 {
 public:
+    Stopwatch()
+    {
+        ++started();
+        toggleProfile();
+    }
+
+    // How many gestures were timed in this process, to divide a profile's total by.
+    static int &started()
+    {
+        static int count = 0;
+        return count;
+    }
+
     double seconds() const
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
@@ -38,11 +56,19 @@ public:
     // benchmark's "cpu_time" counter (see reportCpu).
     void stop(benchmark::State &state, double &cpuTotal) const
     {
+        toggleProfile();
         state.SetIterationTime(seconds());
         cpuTotal += cpuSeconds();
     }
 
 private:
+    static void toggleProfile()
+    {
+#if __has_include(<valgrind/callgrind.h>)
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+    }
+
     static double threadCpu()
     {
         timespec now{};

@@ -3,12 +3,18 @@
 // itself up (name, fonts, windows). Unless told otherwise they repeat every benchmark 15
 // times and report the aggregates only; any --benchmark_* option overrides that.
 
+#include "LatencySupport.h"
+
 #include "forms/Forms.h"
 #include "toolkit/Fonts.h"
 
 #include <QApplication>
 #include <QSet>
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -61,5 +67,9 @@ int main(int argc, char *argv[])
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+#if __has_include(<valgrind/valgrind.h>)
+    if (RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "timed gestures: %d\n", bench::Stopwatch::started());
+#endif
     return 0;
 }

@@ -32,10 +32,14 @@ void DrawingSurface::addLine(int x1, int y1, int x2, int y2)
 int DrawingSurface::floodFill(QPoint start, const QColor &colour)
 {
     // One call does what a brush selected into the surface and a fill with a black border
-    // would do; nothing is held between fills.
-    const int painted = toolkit::floodFill(m_image, start, colour, Qt::black);
+    // would do; nothing is held between fills. Only the filled region's rectangle is shown
+    // afresh: the rest of the map, the buttons standing on it and the labels beside it
+    // have not changed. The image stands at the surface's corner, so its pixels are the
+    // surface's.
+    QRect filled;
+    const int painted = toolkit::floodFill(m_image, start, colour, Qt::black, &filled);
     if (painted > 0)
-        update();
+        update(filled);
     return painted;
 }
 

@@ -5,8 +5,10 @@
 
 namespace toolkit {
 
-int floodFill(QImage &surface, QPoint start, const QColor &fill, const QColor &border)
+int floodFill(QImage &surface, QPoint start, const QColor &fill, const QColor &border, QRect *bounds)
 {
+    if (bounds)
+        *bounds = QRect();
     Q_ASSERT(surface.format() == QImage::Format_RGB32 || surface.format() == QImage::Format_ARGB32
              || surface.format() == QImage::Format_ARGB32_Premultiplied);
     const int width = surface.width();
@@ -31,6 +33,7 @@ int floodFill(QImage &surface, QPoint start, const QColor &fill, const QColor &b
     // Scanline fill: each seed grows into the whole run of its row, and the rows above and
     // below get one seed per run of open pixels alongside it.
     int painted = 0;
+    QRect touched;
     std::vector<QPoint> seeds{start};
     while (!seeds.empty()) {
         const QPoint seed = seeds.back();
@@ -51,6 +54,7 @@ int floodFill(QImage &surface, QPoint start, const QColor &fill, const QColor &b
             mark[x] = 1;
         }
         painted += right - left + 1;
+        touched |= QRect(left, y, right - left + 1, 1);
         for (const int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= height)
                 continue;
@@ -63,6 +67,8 @@ int floodFill(QImage &surface, QPoint start, const QColor &fill, const QColor &b
             }
         }
     }
+    if (bounds)
+        *bounds = touched;
     return painted;
 }
 

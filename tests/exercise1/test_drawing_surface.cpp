@@ -2,6 +2,8 @@
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Window.h"
 
+#include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 using toolkit::DrawingSurface;
@@ -112,6 +114,25 @@ private slots:
         const QImage before = map.surface->image();
         QCOMPARE(map.surface->floodFill(start, QColor(255, 0, 0)), 0);
         QCOMPARE(map.surface->image(), before);
+    }
+
+    // A fill shows on the screen at once, to its last pixel, though only the region it
+    // painted is drawn afresh.
+    void fillShowsWholeOnTheScreen()
+    {
+        QImage picture = whitePicture();
+        QPainter(&picture).drawRect(50, 50, 50, 50); // a black square outline, 51 px a side
+        MapWindow map(picture);
+        map.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&map.window));
+        QCOMPARE(map.surface->floodFill({60, 60}, QColor(0, 0, 128)), 49 * 49);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage screen = map.window.screen()->grabWindow(map.window.winId()).toImage();
+        const QPoint at = map.surface->mapTo(&map.window, QPoint(0, 0));
+        for (const QPoint inside : {QPoint(51, 51), QPoint(99, 51), QPoint(51, 99), QPoint(99, 99)})
+            QCOMPARE(QColor(screen.pixel(at + inside)), QColor(0, 0, 128));
+        QCOMPARE(QColor(screen.pixel(at + QPoint(50, 50))), QColor(Qt::black));
+        QCOMPARE(QColor(screen.pixel(at + QPoint(10, 10))), QColor(Qt::white));
     }
 
     void paintingSurvivesARepaint()

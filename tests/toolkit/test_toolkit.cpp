@@ -89,8 +89,10 @@ private slots:
                     surface.setPixel(x, y, qRgb(0, 0, 0));
         surface.setPixel(3, 3, qRgb(10, 20, 30)); // a colour inside, painted over like any other
 
-        const int painted = floodFill(surface, QPoint(3, 3), QColor(255, 0, 0));
+        QRect bounds;
+        const int painted = floodFill(surface, QPoint(3, 3), QColor(255, 0, 0), Qt::black, &bounds);
         QCOMPARE(painted, 13);
+        QCOMPARE(bounds, QRect(2, 2, 4, 4));
         QCOMPARE(surface.pixel(3, 3), qRgb(255, 0, 0));
         QCOMPARE(surface.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(surface.pixel(1, 1), qRgb(255, 255, 255));
@@ -102,7 +104,8 @@ private slots:
         QCOMPARE(floodFill(surface, QPoint(3, 3), QColor(0, 255, 0)), 0); // now it is border
 
         // On the border or outside the surface nothing is painted.
-        QCOMPARE(floodFill(surface, QPoint(1, 2), QColor(0, 0, 255)), 0);
+        QCOMPARE(floodFill(surface, QPoint(1, 2), QColor(0, 0, 255), Qt::black, &bounds), 0);
+        QVERIFY(bounds.isEmpty());
         QCOMPARE(floodFill(surface, QPoint(-1, 4), QColor(0, 0, 255)), 0);
         QCOMPARE(floodFill(surface, QPoint(9, 0), QColor(0, 0, 255)), 0);
     }
