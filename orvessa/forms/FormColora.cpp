@@ -4,6 +4,7 @@
 #include "ExerciseFrame.h"
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
+#include "OutlineMap.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
@@ -25,7 +26,7 @@ FormColora::FormColora(const Variant &variant)
     setBackgroundColour(toolkit::fromOleColour(variant.background));
     setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/face-happy-32.gif")));
-    surface->setBackgroundPicture(QImage(QStringLiteral(":/pictures/outline-map.gif")));
+    surface->setBackgroundPicture(outlineMap());
     surface->addLine(0, 6360, 5400, 6360);    // Line1, under the map
     surface->addLine(5400, 0, 5400, 6360);    // Line2, right of the map
     surface->addLine(5160, 2280, 5400, 2280); // Line3, closing the coast at the edge

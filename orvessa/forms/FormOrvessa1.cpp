@@ -3,6 +3,7 @@
 
 #include "ExerciseFrame.h"
 #include "Modulo1.h"
+#include "OutlineMap.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Fonts.h"
@@ -39,7 +40,7 @@ FormOrvessa1::FormOrvessa1()
     setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/face-happy-32.gif")));
 
-    Surface->setBackgroundPicture(QImage(QStringLiteral(":/pictures/outline-map.gif")));
+    Surface->setBackgroundPicture(outlineMap());
     // The lines close the map off below and to the right, so that no fill leaves it.
     Surface->addLine(0, 6360, 5400, 6360);    // Line1
     Surface->addLine(5400, 0, 5400, 6360);    // Line2
