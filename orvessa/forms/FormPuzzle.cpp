@@ -26,9 +26,15 @@ namespace {
 const QString PuzzleClass = QStringLiteral("{91392198-9ADF-11D3-8C57-0000B493DEB7}");
 constexpr quint32 Background = 0x00FFC0C0;
 
+struct SavedLayout
+{
+    component::PropertyBag properties;
+    QSize extent; // of the control, in pixels
+};
+
 // The properties saved with the window's layout, keys in lower case as saved. The picture
 // is stored as the path of a built-in picture and handed over as the picture itself.
-component::PropertyBag savedProperties(QSize *extent)
+SavedLayout readSavedLayout()
 {
     QFile file(QStringLiteral(":/forms/FormPuzzle.json"));
     file.open(QIODevice::ReadOnly);
@@ -44,9 +50,16 @@ component::PropertyBag savedProperties(QSize *extent)
     }
     // The extent is kept in hundredths of a millimetre; the screen has 96 pixels an inch.
     auto pixels = [](double himetric) { return qRound(himetric * 96.0 / 2540.0); };
-    *extent = QSize(pixels(saved.value(QStringLiteral("_extentx")).toDouble()),
-                    pixels(saved.value(QStringLiteral("_extenty")).toDouble()));
-    return bag;
+    return {bag, QSize(pixels(saved.value(QStringLiteral("_extentx")).toDouble()),
+                       pixels(saved.value(QStringLiteral("_extenty")).toDouble()))};
+}
+
+// The saved layout is built into the program and never changes, so it is read once, when
+// the window is first built: decoding its picture again took half the time of opening it.
+const SavedLayout &savedLayout()
+{
+    static const SavedLayout saved = readSavedLayout();
+    return saved;
 }
 
 QRadioButton *option(QGroupBox *frame, const char *name, const QString &caption, int left, int top,
@@ -120,10 +133,9 @@ void FormPuzzle::createPuzzle()
         return;
     m_puzzleWidget = GiocoPuzzle1->widget();
     m_puzzleWidget->setObjectName(QStringLiteral("GiocoPuzzle1"));
-    QSize extent;
-    const component::PropertyBag bag = savedProperties(&extent);
-    m_puzzleWidget->setGeometry(QRect(toolkit::twipsPoint(75, 135), extent));
-    const component::ErrorCode loaded = GiocoPuzzle1->load(bag);
+    const SavedLayout &saved = savedLayout();
+    m_puzzleWidget->setGeometry(QRect(toolkit::twipsPoint(75, 135), saved.extent));
+    const component::ErrorCode loaded = GiocoPuzzle1->load(saved.properties);
     if (loaded != component::ErrorCode::None) {
         m_failure = QStringLiteral("loading its saved properties failed with code %1").arg(int(loaded));
         delete m_puzzleWidget.data();
