@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   libbenchmark-dev
   ccache
+  desktop-file-utils appstream lintian dpkg-dev fakeroot
 )
 
 missing=()
