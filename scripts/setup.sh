@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
   libbenchmark-dev
   ccache
-  desktop-file-utils appstream lintian dpkg-dev fakeroot
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()
