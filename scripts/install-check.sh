@@ -5,7 +5,8 @@
 # /usr/bin/orvessa under a virtual display and waits for its first window, measures its
 # start-up against the minimal Qt program, then purges it and checks that none of its files
 # remain. Needs a build of the benchmarks in BUILD_DIR (default build/) for the start-up
-# probe. Usage: scripts/install-check.sh [BUILD_DIR]
+# probe. Usage: scripts/install-check.sh [BUILD_DIR] [PACKAGE]  (PACKAGE: a .deb built
+# already by scripts/package.sh from this tree, instead of building it again)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -18,7 +19,11 @@ fi
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$here/scripts/package.sh" "$out"
+if [ -n "${2:-}" ]; then
+  cp "$2" "$out/"
+else
+  "$here/scripts/package.sh" "$out"
+fi
 deb=$(echo "$out"/orvessa_*.deb)
 # What the package puts on the machine: every file and link, and its own folders.
 dpkg-deb -c "$deb" | awk '{ sub(/^\./, "", $6); for (i = 7; i <= NF && $i != "->"; ++i) $6 = $6 " " $i; print substr($1, 1, 1) " " $6 }' \

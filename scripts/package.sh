@@ -30,7 +30,10 @@ fi
 arch=$(dpkg --print-architecture)
 deb=$out/orvessa_${version}_${arch}.deb
 
-# A packager's build: release flags with the distribution's hardening, nothing but the program.
+# A packager's build: release flags with the distribution's hardening, nothing but the program,
+# and no compiler cache (one set up to share objects between folders rewrites the paths in
+# the debugging information, and so the build identifiers of the binaries).
+export CCACHE_DISABLE=1
 rm -rf "$work"
 mkdir -p "$work"
 cd "$here"   # dpkg-buildflags maps this folder to "." in the debugging information
