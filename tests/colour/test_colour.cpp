@@ -4,6 +4,7 @@
 
 #include "Modulo1.h"
 #include "forms/ExerciseFrame.h"
+#include "exercise/ExerciseModel.h"
 #include "forms/FormColora.h"
 #include "forms/FormMenu.h"
 #include "forms/Forms.h"
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
         QCOMPARE(Modulo1::NumeroEsatti, qint16(0));
         QCOMPARE(asked(form), question);
-        QCOMPARE(form->RegioniColorate, qint16(1));
+        QCOMPARE(form->frame->model->correctInRound(), 1);
         QCOMPARE(form->surface->image(), painted);
     }
 
@@ -225,7 +226,7 @@ private slots:
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
         Harness::flushDeletes();
         form = open(window);
-        QCOMPARE(form->RegioniColorate, qint16(0));
+        QCOMPARE(form->frame->model->correctInRound(), 0);
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
     }
 };
