@@ -161,6 +161,14 @@ void ExerciseFrame::mnuEsci_Click()
     toolkit::windows().close(m_window);
 }
 
+void ExerciseFrame::startSeries()
+{
+    MenuAzzera_Click();
+    model->startRound();
+    Modulo1::InizializzaRegioni();
+    model->askNext();
+}
+
 void ExerciseFrame::completeSeries()
 {
     toolkit::messageBox(QStringLiteral("Bravo!"));

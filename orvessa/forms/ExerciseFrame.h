@@ -63,6 +63,10 @@ public:
     void showCorrectCount();
     void showWrongCount();
 
+    // The start of a twenty-question series: both counts "0", no region asked yet, the
+    // catalogue filled, the first region asked.
+    void startSeries();
+
     // The end of a completed twenty-question series: "Bravo!", then the puzzle (or, when
     // it cannot be opened, the menu, so the child is never left without a window), then
     // this window closes.

@@ -45,12 +45,9 @@ FormColora::FormColora(const Variant &variant)
 
 void FormColora::load()
 {
-    frame->MenuAzzera_Click(); // both counts "0", both counters 0
     Modulo1::PuntoX = 100;
     Modulo1::PuntoY = 100;
-    frame->model->startRound();
-    Modulo1::InizializzaRegioni();
-    GeneraEsercizio();
+    frame->startSeries();
 }
 
 void FormColora::GeneraEsercizio()

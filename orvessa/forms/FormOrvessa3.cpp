@@ -82,10 +82,7 @@ FormOrvessa3::FormOrvessa3()
 
 void FormOrvessa3::load()
 {
-    frame->MenuAzzera_Click();
-    frame->model->startRound();
-    Modulo1::InizializzaRegioni();
-    GeneraEsercizio();
+    frame->startSeries();
 }
 
 void FormOrvessa3::GeneraEsercizio()
