@@ -6,8 +6,6 @@
 #include "TestSupport.h"
 
 #include "Modulo1.h"
-#include "exercise/ExerciseModel.h"
-#include "forms/ExerciseFrame.h"
 #include "RegionTables.h"
 #include "forms/FormColora.h"
 #include "forms/FormOrvessa3.h"
@@ -37,7 +35,7 @@ void BM_ColourAnswer(benchmark::State &state)
     int paints = 0;
     double cpu = 0;
     for (auto _ : state) {
-        if (!window || window->frame->model->correctInRound() == AnswersPerWindow) {
+        if (!window || window->RegioniColorate() == AnswersPerWindow) {
             window = bench::reopen<FormColora>(QStringLiteral("FormOrvessa2"));
             harness.sounds.played.clear();
             if (!window) {
@@ -45,7 +43,7 @@ void BM_ColourAnswer(benchmark::State &state)
                 break;
             }
         }
-        QPushButton *right = window->Command1[window->frame->model->currentRegion()];
+        QPushButton *right = window->Command1[window->RegioneCorrente()];
         const bench::PaintCounter counter(window->surface, bench::PaintCounter::Scope::WidgetOnly);
         const bench::Stopwatch watch;
         QTest::mouseClick(right, Qt::LeftButton);

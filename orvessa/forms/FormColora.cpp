@@ -35,7 +35,7 @@ FormColora::FormColora(const Variant &variant)
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
         if (!correct)
             return;
-        const int region = frame->model->currentRegion();
+        const int region = RegioneCorrente();
         // The fill point stays readable in the shared globals, as the catalogue has it.
         Modulo1::PuntoX = Modulo1::PuntiRegione[region][1];
         Modulo1::PuntoY = Modulo1::PuntiRegione[region][2];
@@ -55,6 +55,16 @@ void FormColora::GeneraEsercizio()
     frame->model->askNext();
 }
 
+int FormColora::RegioneCorrente() const
+{
+    return frame->model->currentRegion();
+}
+
+int FormColora::RegioniColorate() const
+{
+    return frame->model->correctInRound();
+}
+
 void FormColora::showQuestion(int region)
 {
     Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region]);
@@ -62,7 +72,7 @@ void FormColora::showQuestion(int region)
 
 void FormColora::Command1_Click(int Index)
 {
-    frame->model->answer(Index == frame->model->currentRegion());
+    frame->model->answer(Index == RegioneCorrente());
 }
 
 void FormColora::ColoraRegione(QPoint point)

@@ -41,6 +41,10 @@ public:
     toolkit::FittedLabel *Label3 = nullptr;
     ExerciseFrame *frame = nullptr; // the score, and the series of questions in its model
 
+    // The series by the names the design gives it; the exercise model keeps it.
+    int RegioneCorrente() const;
+    int RegioniColorate() const;
+
 private:
     void Command1_Click(int Index);
     void showQuestion(int region);

@@ -74,8 +74,7 @@ FormOrvessa3::FormOrvessa3()
         // A piece that cannot be read leaves its place on the silhouette black: a block in
         // its stead would cover the neighbours' shapes and show the region wrong.
         if (correct) {
-            const int region = frame->model->currentRegion();
-            showRegionPicture(Image1[region], region);
+            showRegionPicture(Image1[RegioneCorrente()], RegioneCorrente());
         }
     });
 }
@@ -90,6 +89,16 @@ void FormOrvessa3::GeneraEsercizio()
     frame->model->askNext();
 }
 
+int FormOrvessa3::RegioneCorrente() const
+{
+    return frame->model->currentRegion();
+}
+
+int FormOrvessa3::RegioniPosate() const
+{
+    return frame->model->correctInRound();
+}
+
 void FormOrvessa3::showQuestion(int region)
 {
     if (!showRegionPicture(Image2, region))
@@ -102,7 +111,7 @@ void FormOrvessa3::showQuestion(int region)
 
 void FormOrvessa3::Image1_DragDrop(int Index)
 {
-    frame->model->answer(Index == frame->model->currentRegion());
+    frame->model->answer(Index == RegioneCorrente());
 }
 
 bool FormOrvessa3::showRegionPicture(QLabel *box, int k)

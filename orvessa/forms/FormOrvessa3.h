@@ -29,6 +29,11 @@ public:
     void GeneraEsercizio();
 
     ExerciseFrame *frame = nullptr; // the score, and the series of questions in its model
+
+    // The series by the names the design gives it; the exercise model keeps it.
+    int RegioneCorrente() const;
+    int RegioniPosate() const;
+
     QLabel *Image1[regions::Count] = {}; // drop zones, one per region, over the silhouette
     QLabel *Image2 = nullptr;         // the picture of the region on offer, dragged
     QLabel *Label3 = nullptr;         // the name of the region on offer

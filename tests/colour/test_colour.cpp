@@ -4,7 +4,6 @@
 
 #include "Modulo1.h"
 #include "forms/ExerciseFrame.h"
-#include "exercise/ExerciseModel.h"
 #include "forms/FormColora.h"
 #include "forms/FormMenu.h"
 #include "forms/Forms.h"
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
         QCOMPARE(Modulo1::NumeroEsatti, qint16(0));
         QCOMPARE(asked(form), question);
-        QCOMPARE(form->frame->model->correctInRound(), 1);
+        QCOMPARE(form->RegioniColorate(), 1);
         QCOMPARE(form->surface->image(), painted);
     }
 
@@ -226,7 +225,7 @@ private slots:
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
         Harness::flushDeletes();
         form = open(window);
-        QCOMPARE(form->frame->model->correctInRound(), 0);
+        QCOMPARE(form->RegioniColorate(), 0);
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
     }
 };

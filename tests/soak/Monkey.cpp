@@ -283,7 +283,7 @@ QString Monkey::answer(toolkit::Window *window)
     if (auto *map = qobject_cast<FormColora *>(window)) {
         const QString done = QStringLiteral("right button for \"%1\"").arg(map->Label3->text());
         m_expectCorrect = true;
-        clickAt(window, centreIn(window, map->Command1[map->frame->model->currentRegion()]));
+        clickAt(window, centreIn(window, map->Command1[map->RegioneCorrente()]));
         return done;
     }
     if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
