@@ -69,6 +69,7 @@ void ExerciseModel::answer(bool correct)
     } else {
         increment(Modulo1::NumeroErrati);
     }
+    emit answerCounted(correct);
     emit answered(correct);
     if (correct)
         askNext();

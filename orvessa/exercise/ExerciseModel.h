@@ -56,8 +56,11 @@ public:
 
 signals:
     void scoreReset();
-    // After the count changed and before the next question: the window shows the face, the
-    // count, plays the clip and gives its own reward.
+    // An answer was counted, nothing shown of it yet: the window may change its scene
+    // before the feedback (the match window colours its board here, before the clip).
+    void answerCounted(bool correct);
+    // Then the feedback, before the next question: the frame shows the face and the count
+    // and plays the clip, then the window gives its own reward (a fill, a picture).
     void answered(bool correct);
     void questionAsked(int region);
     void roundCompleted();

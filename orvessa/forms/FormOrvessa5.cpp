@@ -68,8 +68,9 @@ FormOrvessa5::FormOrvessa5()
     }
 
     connect(this, &toolkit::Window::activated, this, &FormOrvessa5::start);
-    // A wrong match turns the board black; the next right one gives it a colour again.
-    connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
+    // A wrong match turns the board black; the next right one gives it a colour again,
+    // drawn before the clip is.
+    connect(frame->model, &ExerciseModel::answerCounted, this, [this](bool correct) {
         if (!correct)
             setBackgroundColour(Qt::black);
         else if (isBlack(backgroundColour()))

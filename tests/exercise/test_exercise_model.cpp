@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(answered.at(0).at(0).toBool(), false);
     }
 
-    // The window hears of the answer after it is counted and before the next question.
+    // The window hears of the answer after it is counted, first to set its scene, then for the
+    // feedback, and only then comes the next question.
     void answeredComesBetweenCountAndNextQuestion()
     {
         toolkit::programRandom().seed(5);
@@ -104,12 +105,14 @@ private slots:
         model.askNext();
         const int question = model.currentRegion();
         QList<QString> events;
+        connect(&model, &ExerciseModel::answerCounted, this, [&](bool) { events.append(QStringLiteral("counted")); });
         connect(&model, &ExerciseModel::answered, this, [&](bool) {
             events.append(QStringLiteral("answered %1 %2").arg(ExerciseModel::correctCount()).arg(model.currentRegion()));
         });
         connect(&model, &ExerciseModel::questionAsked, this, [&](int) { events.append(QStringLiteral("asked")); });
         model.answer(true);
-        QCOMPARE(events, (QList<QString>{QStringLiteral("answered 1 %1").arg(question), QStringLiteral("asked")}));
+        QCOMPARE(events, (QList<QString>{QStringLiteral("counted"), QStringLiteral("answered 1 %1").arg(question),
+                                 QStringLiteral("asked")}));
     }
 
     void countsStopAt32767_data()
