@@ -14,6 +14,7 @@
 #include "forms/FormOrvessa5.h"
 #include "forms/FormPuzzle.h"
 #include "forms/Forms.h"
+#include "forms/WindowNames.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FittedLabel.h"
 #include "toolkit/Properties.h"
@@ -78,7 +79,7 @@ Form *openFromMenu(const char *button)
 {
     windows().destroyAll();
     testing::Harness::flushDeletes();
-    auto *menu = qobject_cast<FormMenu *>(windows().show(QStringLiteral("FormMenu")));
+    auto *menu = qobject_cast<FormMenu *>(windows().show(windowName::Menu));
     QTest::mouseClick(menu->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
     testing::Harness::flushDeletes();
     for (const QString &name : windows().openWindows()) {
@@ -103,12 +104,12 @@ int regionIndex(const QString &text)
 void startAndMenu()
 {
     // As Modulo1::Main does, without seeding the generator from the clock.
-    QWidget *start = windows().show(QStringLiteral("FormAvvio"));
+    QWidget *start = windows().show(windowName::Start);
     expose(start);
     save(QStringLiteral("avvio"), start);
     QTest::mouseClick(start->findChild<QAbstractButton *>(QStringLiteral("BottoneAvvio")), Qt::LeftButton);
     testing::Harness::flushDeletes();
-    QWidget *menu = windows().find(QStringLiteral("FormMenu"));
+    QWidget *menu = windows().find(windowName::Menu);
     expose(menu);
     save(QStringLiteral("menu"), menu);
 }
@@ -165,7 +166,7 @@ void puzzle()
 {
     windows().destroyAll();
     testing::Harness::flushDeletes();
-    auto *form = qobject_cast<FormPuzzle *>(windows().show(QStringLiteral("FormPuzzle")));
+    auto *form = qobject_cast<FormPuzzle *>(windows().show(windowName::Puzzle));
     if (!form || !form->GiocoPuzzle1) {
         std::fprintf(stderr, "the puzzle cannot be made (is components/ built?)\n");
         failed = true;
@@ -176,7 +177,7 @@ void puzzle()
     // Every second piece away from home, in pairs that trade places.
     const QList<int> arrangement = {0, 3, 2, 1, 4, 13, 6, 15, 8, 11, 10, 9, 12, 5, 14, 7};
     for (int cell = 0; cell < arrangement.size(); ++cell) {
-        const auto view = PuzzleView::read(*form->GiocoPuzzle1);
+        const auto view = PuzzleView::read(*form);
         if (!view || view->pieces().size() != arrangement.size() || view->pieces().contains(-1)) {
             std::fprintf(stderr, "the puzzle's board cannot be read\n");
             failed = true;
