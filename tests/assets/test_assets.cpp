@@ -112,8 +112,9 @@ private slots:
             QVERIFY2(provenance.contains(QFileInfo(relative).fileName().toUtf8()),
                      qPrintable(relative + " is not listed in assets/PROVENANCE.md"));
         }
-        // Nine built-in pictures, cursor and toolbox image, twenty region pictures, five clips.
-        QCOMPARE(made.size(), 9 + 2 + regions::Count + 5);
+        // Nine built-in pictures, cursor and toolbox image, twenty region pictures, five clips,
+        // the desktop icon at eight sizes and as SVG.
+        QCOMPARE(made.size(), 9 + 2 + regions::Count + 5 + 8 + 1);
     }
 
     void picturesHaveTheirFormatAndSize_data()
