@@ -91,8 +91,9 @@ inline QSet<quint32> randomColours()
     return colours;
 }
 
-// Whether `order` holds each of the regions 0 .. count-1 exactly once.
-inline bool isPermutationOfRegions(QList<int> order, int count = regions::Count)
+// Whether `order` holds each of 0 .. count-1 exactly once: every region of a series, every
+// row of a board.
+inline bool isPermutationOf(QList<int> order, int count)
 {
     std::sort(order.begin(), order.end());
     for (int k = 0; k < count; ++k) {

@@ -16,10 +16,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
-#include <array>
 
 using testing::Harness;
 using testing::Session;
@@ -85,7 +83,7 @@ void verifyDealtSet(const FormOrvessa5 *w)
         regionsDealt << k;
     }
     QCOMPARE(QSet<int>(regionsDealt.begin(), regionsDealt.end()).size(), Pairs);
-    QVERIFY2(testing::isPermutationOfRegions(rows, Pairs), "every row holds one name box");
+    QVERIFY2(testing::isPermutationOf(rows, Pairs), "every row holds one name box");
     QVERIFY(testing::randomColours().contains(background(w)));
 }
 

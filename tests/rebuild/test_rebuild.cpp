@@ -450,7 +450,7 @@ private slots:
 
         const QList<int> order = playToTheEnd(w);
 
-        QVERIFY2(testing::isPermutationOfRegions(order), "every region once");
+        QVERIFY2(testing::isPermutationOf(order, Regions), "every region once");
         if (seed == 12345)
             QCOMPARE(order, RecordedSeries12345);
         else
