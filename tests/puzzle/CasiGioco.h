@@ -250,6 +250,8 @@ inline void verificaCursoreDisegnato(Pilota &pilota)
     const Tavola &t = pilota.gioco().tavola();
     const QRect cella(t.larghezzaCasella(), t.altezzaCasella(), t.larghezzaCasella(), t.altezzaCasella());
     QCOMPARE(mostrata.size(), superficie.size());
+    // The retained drawing still holds the whole tile, right up to its grid lines.
+    QVERIFY(mostra(superficie, immagine(), t, {2, 2}, t.scambio().pezzo({2, 2})));
 
     // Along the middle of the cell's left edge: line, dark ring, light ring, picture.
     const int y = cella.center().y();
