@@ -64,7 +64,6 @@ public:
     const Tavola &tavola() const { return m_gioco.tavola(); }
     const QImage &superficie() const { return m_gioco.superficie(); }
     qint16 contaLampeggi() const { return m_gioco.contaLampeggi(); }
-    component::Timer &timer1() { return m_gioco.timer1(); }
     component::UniformRandom &generatore() { return m_gioco.generatore(); }
 
 signals:
