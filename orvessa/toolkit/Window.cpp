@@ -4,7 +4,9 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -56,6 +58,9 @@ QAction *Window::addMenuCommand(const QString &objectName, const QString &captio
     }
     QAction *command = m_menuBar->addAction(caption);
     command->setObjectName(objectName);
+    const QString trimmed = caption.trimmed();
+    if (!trimmed.isEmpty() && trimmed.front().isLetter())
+        command->setShortcut(QKeySequence(QStringLiteral("Alt+") + trimmed.front().toUpper()));
     return command;
 }
 

@@ -32,7 +32,9 @@ public:
     void setClientSizeTwips(int width, int height);
 
     // A command on the menu bar itself, with no drop-down. Captions are kept exactly,
-    // trailing blanks included.
+    // trailing blanks included. Alt with the caption's first letter gives the command from
+    // the keyboard: a shortcut rather than a marked letter in the caption, which the menu
+    // bar would show underlined and which would change the caption's text.
     QAction *addMenuCommand(const QString &objectName, const QString &caption);
     QMenuBar *menuBar() const { return m_menuBar; }
 
