@@ -52,7 +52,7 @@ public:
     // One more correct or wrong answer (they stop at 32767 instead of overflowing)...
     static void countCorrect();
     static void countWrong();
-    // ...and the labels showing the counts as " 7".
+    // ...and the labels showing the counts as " 7", announced with the answer's verdict.
     void showCorrectCount();
     void showWrongCount();
 
@@ -72,6 +72,7 @@ public:
 private:
     void MenuInformazioni_Click();
     void mnuEsci_Click();
+    void nameCounts();
 
     toolkit::Window *m_window;
 };

@@ -12,6 +12,7 @@ class QPushButton;
 namespace toolkit {
 class DrawingSurface;
 class FittedLabel;
+class KeyboardNavigation;
 } // namespace toolkit
 
 // The twenty-question map exercise: a label names a region (or its capital), the child
@@ -42,6 +43,7 @@ public:
     QPushButton *Command1[regions::Count] = {};
     toolkit::FittedLabel *Label3 = nullptr;
     ExerciseFrame *frame = nullptr;
+    toolkit::KeyboardNavigation *navigation = nullptr;
 
     // The series: the region asked now, those asked so far, the correct answers.
     qint16 RegioneCorrente = 0;
