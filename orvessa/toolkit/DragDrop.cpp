@@ -60,8 +60,6 @@ void DragDrop::setDragSource(QWidget *control, bool automatic)
             m_sourceOrder.append(control);
         control->setFocusPolicy(Qt::StrongFocus);
         updateSources();
-        // Installed after the navigation's, so that this filter sees the keys first.
-        control->installEventFilter(this);
         connect(control, &QObject::destroyed, this, &DragDrop::forget, Qt::UniqueConnection);
     } else {
         m_sources.remove(control);
@@ -82,6 +80,9 @@ void DragDrop::setDragSource(QWidget *control, bool automatic)
 void DragDrop::updateSources()
 {
     m_navigation->setControls(m_sourceOrder);
+    // Installed again after the navigation's, so that a drag sees the keys first.
+    for (QWidget *source : std::as_const(m_sourceOrder))
+        source->installEventFilter(this);
 }
 
 void DragDrop::setDropTarget(QWidget *control, bool takesDrops)

@@ -154,11 +154,13 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             // Tab follows reading order as it is now: controls may have moved since.
             const QList<QWidget *> order = readingOrder(reachable());
+            // The round of the controls goes on from the last to the first: they are all
+            // that a child plays with in the window.
             const qsizetype at = order.indexOf(control);
+            if (at < 0)
+                return false;
             const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            const qsizetype next = back ? at - 1 : at + 1;
-            if (at < 0 || next < 0 || next >= order.size())
-                return false; // on to the rest of the window
+            const qsizetype next = (at + (back ? order.size() - 1 : 1)) % order.size();
             order[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return true;
         }

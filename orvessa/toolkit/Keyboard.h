@@ -37,8 +37,9 @@ QList<QWidget *> readingOrder(QList<QWidget *> controls);
 QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidates, int key,
                             QWidget *parentSpace);
 
-// Keyboard play among a window's answer controls (the buttons standing on a map): Tab order
-// in reading order, the arrow keys to the nearest control in that direction, and a ring
+// Keyboard play among a window's answer controls (the buttons standing on a map): Tab and
+// Shift+Tab go round them in reading order (as they stand now: they may move), the arrow
+// keys to the nearest control in that direction, and a ring
 // around the focused control once the keyboard is in use. A mouse press hides the ring
 // again, so that mouse play looks exactly as designed.
 class KeyboardNavigation : public QObject

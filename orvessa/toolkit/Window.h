@@ -50,6 +50,9 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    // Enter presses the focused button, as Space does: outside a dialog the toolkit's
+    // buttons leave Enter to their window, and a child expects Enter to work.
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
