@@ -117,8 +117,11 @@ bool DragDrop::eventFilter(QObject *watched, QEvent *event)
         return keyPressed(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
     if (type == QEvent::FocusOut && m_keyboardDrag && watched == m_source)
         putBack(); // the child went elsewhere: nothing is dropped behind their back
-    if (m_keyboardDrag)
-        return false; // the mouse plays no part in a keyboard drag
+    if (m_keyboardDrag) {
+        if (type != QEvent::MouseButtonPress)
+            return false;
+        putBack(); // the hand on the mouse takes over from the keys
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     // While a drag goes on every widget's mouse events pass here; the window's own

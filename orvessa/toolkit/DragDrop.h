@@ -52,6 +52,8 @@ public:
     // The outline's rectangle in the area's coordinates while a drag goes on, else empty.
     QRect outline() const;
 
+    // Whether the drag going on was picked up with the keyboard: it lasts from key to key.
+    bool isKeyboardDrag() const { return m_keyboardDrag; }
     // The drop target under consideration while a drag goes on by keyboard, else null.
     QWidget *keyboardTarget() const { return m_keyboardDrag ? m_target.data() : nullptr; }
     // The focus ring of the sources.
