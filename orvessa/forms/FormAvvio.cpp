@@ -3,6 +3,7 @@
 
 #include "ModuloColoriSuoni.h"
 #include "toolkit/Accessibility.h"
+#include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -36,7 +37,7 @@ QFont titleFont(const QString &text, int width)
 } // namespace
 
 FormAvvio::FormAvvio()
-    : toolkit::Window(QStringLiteral("FormAvvio"))
+    : toolkit::Window(windowName::Start)
 {
     setClientSizeTwips(9600, 6315);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/flag-32.gif")));
@@ -72,6 +73,6 @@ void FormAvvio::load()
 
 void FormAvvio::BottoneAvvio_Click()
 {
-    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(this);
 }

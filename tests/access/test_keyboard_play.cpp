@@ -187,7 +187,7 @@ private slots:
         QVERIFY(testing::activate(form));
         QVERIFY(form->Option1[0]->hasFocus());
         auto painted = [&](int i) {
-            return form->Surface->pixelColour(QPoint(Modulo1::PuntiRegione[i][1], Modulo1::PuntiRegione[i][2]))
+            return form->surface->pixelColour(QPoint(Modulo1::PuntiRegione[i][1], Modulo1::PuntiRegione[i][2]))
                    != QColor(Qt::white);
         };
         QVERIFY(!painted(0));

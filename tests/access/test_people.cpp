@@ -50,7 +50,7 @@ void walk(QAccessibleInterface *node, QList<Control> &found, int depth = 0)
 QStringList answerWords(toolkit::Window *window)
 {
     if (auto *colour = qobject_cast<FormColora *>(window))
-        return {Modulo1::Regioni[colour->RegioneCorrente], Modulo1::Capoluoghi[colour->RegioneCorrente]};
+        return {Modulo1::Regioni[colour->RegioneCorrente()], Modulo1::Capoluoghi[colour->RegioneCorrente()]};
     if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
         const QString asked = rebuild->Label3->text();
         for (int i = 0; i < 20; ++i)
@@ -148,7 +148,7 @@ private slots:
         auto said = [](QWidget *face) {
             return QAccessible::queryAccessibleInterface(face)->text(QAccessible::Description);
         };
-        const int right = form->RegioneCorrente;
+        const int right = form->RegioneCorrente();
         QTest::mouseClick(form->Command1[(right + 1) % 20], Qt::LeftButton);
         QCOMPARE(said(form->frame->ComandoIconaNo), QStringLiteral("Sbagliato. Esatti 0, errati 1."));
         QTest::mouseClick(form->Command1[right], Qt::LeftButton);
@@ -191,7 +191,7 @@ private slots:
         auto *form = qobject_cast<FormColora *>(windows().show(QStringLiteral("FormOrvessa2")));
         QCOMPARE(form->frame->MenuAzzera->text(), reset);
         // Region names stay as they are in every language.
-        QCOMPARE(form->Label3->text(), Modulo1::Regioni[form->RegioneCorrente]);
+        QCOMPARE(form->Label3->text(), Modulo1::Regioni[form->RegioneCorrente()]);
         QCOMPARE(messageBoxButtons(toolkit::MessageButtons::YesNo), yesNo);
         QCOMPARE(messageBoxButtons(toolkit::MessageButtons::Ok), QStringList{QStringLiteral("OK")});
     }
