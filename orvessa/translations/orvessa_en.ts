@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
     <name>ExerciseFrame</name>
@@ -104,7 +105,7 @@
         <translation>Colour the regions</translation>
     </message>
     <message>
-        <source>Ricostruisci l'Orvessa</source>
+        <source>Ricostruisci l&apos;Orvessa</source>
         <translation>Put Orvessa back together</translation>
     </message>
     <message>
@@ -195,20 +196,20 @@
         <source>Il puzzle non si può giocare in questo momento.
 Torniamo al menù e giochiamo ancora!</source>
         <translation>The puzzle cannot be played right now.
-Let's go back to the menu and play again!</translation>
+Let&apos;s go back to the menu and play again!</translation>
     </message>
 </context>
 <context>
     <name>Modulo1</name>
     <message>
-        <source>Orvessa 1.0: impara le venti regioni dell'Orvessa, i loro nomi e i capoluoghi.
+        <source>Orvessa 1.0: impara le venti regioni dell&apos;Orvessa, i loro nomi e i capoluoghi.
 Software libero: GNU GPL versione 3 o successiva.
 Carta: dati Natural Earth (pubblico dominio), proiettati per Orvessa.
 Progetto Orvessa: segnalazioni e suggerimenti sul tracker del progetto.</source>
         <translation>Orvessa 1.0: learn the twenty regions of Orvessa, their names and their capitals.
 Free software: GNU GPL version 3 or later.
 Map: Natural Earth data (public domain), projected for Orvessa.
-Orvessa project: reports and ideas on the project's tracker.</translation>
+Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     </message>
     <message>
         <source>Vuoi uscire dal programma?</source>
