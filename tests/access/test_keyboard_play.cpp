@@ -10,11 +10,13 @@
 #include "forms/FormOrvessa1.h"
 #include "forms/FormOrvessa3.h"
 #include "forms/FormOrvessa5.h"
+#include "forms/FormPuzzle.h"
 #include "forms/Forms.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCryptographicHash>
 #include <QLabel>
@@ -309,6 +311,25 @@ private slots:
         QCOMPARE(byHand[0].steps, byHand[1].steps);
         QCOMPARE(byHand[0].sounds, byHand[1].sounds);
         QVERIFY(byHand[0].steps[0] != byHand[0].steps[10]); // a new set was dealt
+    }
+
+    void thePuzzleWindowByKeys()
+    {
+        Harness harness;
+        testing::MouseWatch watch;
+        auto *form = qobject_cast<FormPuzzle *>(windows().show(QStringLiteral("FormPuzzle")));
+        QVERIFY(form && form->GiocoPuzzle1);
+        QVERIFY(testing::activate(form));
+        QWidget *puzzle = form->findChild<QWidget *>(QStringLiteral("GiocoPuzzle1"));
+        QVERIFY(tabTo(puzzle)); // the focus goes on into the control
+        QAccessibleInterface *tiles = QAccessible::queryAccessibleInterface(puzzle);
+        const QString before = tiles->text(QAccessible::Name);
+        QVERIFY(!before.trimmed().isEmpty());
+        press(Qt::Key_Right);
+        QVERIFY(tiles->text(QAccessible::Name) != before); // the cursor tile moved
+        press(Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(harness.messages.size(), 1); // "Vuoi tornare al menù?", answered no
+        QCOMPARE(watch.seen, 0);
     }
 
     void aDoubleClickOnTheRightButtonIsOneRightAnswer()
