@@ -2,6 +2,7 @@
 #include "ExerciseFrame.h"
 
 #include "Modulo1.h"
+#include "toolkit/Accessibility.h"
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
@@ -68,27 +69,29 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
 {
     const bool scored = kind == Kind::Scored || kind == Kind::ScoredMatch;
     if (scored) {
-        MenuAzzera = window->addMenuCommand(QStringLiteral("MenuAzzera"),
-                                            QStringLiteral("Azzera conteggio          "));
+        MenuAzzera = window->addMenuCommand(QStringLiteral("MenuAzzera"), tr("Azzera conteggio          "));
         connect(MenuAzzera, &QAction::triggered, this, &ExerciseFrame::MenuAzzera_Click);
     }
     MenuInformazioni = window->addMenuCommand(
         kind == Kind::Reward ? QStringLiteral("mnuInformazioni") : QStringLiteral("MenuInformazioni"),
-        kind == Kind::Explore ? QStringLiteral("Informazioni     ") : QStringLiteral("Informazioni          "));
+        kind == Kind::Explore ? tr("Informazioni     ") : tr("Informazioni          "));
     connect(MenuInformazioni, &QAction::triggered, this, &ExerciseFrame::MenuInformazioni_Click);
-    mnuEsci = window->addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
+    mnuEsci = window->addMenuCommand(QStringLiteral("mnuEsci"), tr("Esci"));
     connect(mnuEsci, &QAction::triggered, this, &ExerciseFrame::mnuEsci_Click);
 
     if (!scored)
         return;
     const ScoreLayout &at = kind == Kind::ScoredMatch ? Match : Standard;
     QWidget *client = window->client();
-    Label1 = scoreLabel(client, "Label1", QStringLiteral("Esatti"), at.label1, 12);
-    Label2 = scoreLabel(client, "Label2", QStringLiteral("Errati"), at.label2, 12);
+    Label1 = scoreLabel(client, "Label1", tr("Esatti"), at.label1, 12);
+    Label2 = scoreLabel(client, "Label2", tr("Errati"), at.label2, 12);
     EtichettaEsatti = scoreLabel(client, "EtichettaEsatti", QStringLiteral("quantiesatti"), at.esatti, 18);
     EtichettaErrati = scoreLabel(client, "EtichettaErrati", QStringLiteral("quantierrati"), at.errati, 18);
     ComandoIconaSi = face(client, "ComandoIconaSi", QStringLiteral(":/pictures/face-happy-32.gif"), at.faces);
     ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), at.faces);
+    toolkit::describe(ComandoIconaSi, tr("Faccina contenta"));
+    toolkit::describe(ComandoIconaNo, tr("Faccina triste"));
+    nameCounts();
     // Both faces are visible at the start; the one on top hides the other.
     (kind == Kind::ScoredMatch ? ComandoIconaSi : ComandoIconaNo)->raise();
 
@@ -108,6 +111,7 @@ void ExerciseFrame::MenuAzzera_Click()
     EtichettaEsatti->setText(QStringLiteral("0"));
     EtichettaErrati->setText(QStringLiteral("0"));
     model->resetScore();
+    nameCounts();
 }
 
 void ExerciseFrame::showHappyFace()
@@ -138,11 +142,24 @@ void ExerciseFrame::showAnswer(bool correct)
 void ExerciseFrame::showCorrectCount()
 {
     EtichettaEsatti->setText(toolkit::numberText(ExerciseModel::correctCount()));
+    nameCounts();
+    toolkit::announce(ComandoIconaSi, tr("Giusto! Esatti %1, errati %2.")
+                                          .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount()));
 }
 
 void ExerciseFrame::showWrongCount()
 {
     EtichettaErrati->setText(toolkit::numberText(ExerciseModel::wrongCount()));
+    nameCounts();
+    toolkit::announce(ComandoIconaNo, tr("Sbagliato. Esatti %1, errati %2.")
+                                          .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount()));
+}
+
+void ExerciseFrame::nameCounts()
+{
+    // The counters read as a sentence; the bare number alone says nothing to a listener.
+    toolkit::describe(EtichettaEsatti, tr("Risposte esatte: %1").arg(EtichettaEsatti->text().trimmed()));
+    toolkit::describe(EtichettaErrati, tr("Risposte sbagliate: %1").arg(EtichettaErrati->text().trimmed()));
 }
 
 void ExerciseFrame::MenuInformazioni_Click()
@@ -152,7 +169,7 @@ void ExerciseFrame::MenuInformazioni_Click()
 
 void ExerciseFrame::mnuEsci_Click()
 {
-    const auto answer = toolkit::messageBox(QStringLiteral("Vuoi tornare al menù?"),
+    const auto answer = toolkit::messageBox(tr("Vuoi tornare al menù?"),
                                             toolkit::MessageIcon::Question,
                                             toolkit::MessageButtons::YesNo, QStringLiteral("Orvessa"));
     if (answer != toolkit::MessageAnswer::Yes)
@@ -171,7 +188,7 @@ void ExerciseFrame::startSeries()
 
 void ExerciseFrame::completeSeries()
 {
-    toolkit::messageBox(QStringLiteral("Bravo!"));
+    toolkit::messageBox(tr("Bravo!"));
     if (!toolkit::windows().show(windowName::Puzzle))
         toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(m_window);

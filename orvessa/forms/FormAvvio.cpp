@@ -2,6 +2,7 @@
 #include "FormAvvio.h"
 
 #include "ModuloColoriSuoni.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
@@ -50,8 +51,8 @@ FormAvvio::FormAvvio()
 
     BottoneAvvio = new QToolButton(client());
     BottoneAvvio->setObjectName(QStringLiteral("BottoneAvvio"));
-    BottoneAvvio->setText(QStringLiteral("Avvio"));
-    BottoneAvvio->setAccessibleName(QStringLiteral("Avvio"));
+    BottoneAvvio->setText(tr("Avvio"));
+    toolkit::describe(BottoneAvvio, BottoneAvvio->text(), tr("Apre il menù degli esercizi"));
     toolkit::place(BottoneAvvio, 3480, 3480, 2055, 2535);
     BottoneAvvio->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 20.25));
     BottoneAvvio->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

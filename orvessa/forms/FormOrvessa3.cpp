@@ -5,12 +5,14 @@
 #include "Modulo1.h"
 #include "RegionPicture.h"
 #include "RegionTables.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Keyboard.h"
 #include "toolkit/ProgramFolder.h"
 #include "toolkit/Properties.h"
 #include "toolkit/Twips.h"
@@ -52,17 +54,24 @@ FormOrvessa3::FormOrvessa3()
         Image1[k]->setGeometry(zoneRect(k));
         dragDrop->setDropTarget(Image1[k]);
     }
+    // A listener hears a place by its position in reading order, which does not tell
+    // whose place it is.
+    const QList<QWidget *> places = toolkit::readingOrder(QList<QWidget *>(std::begin(Image1), std::end(Image1)));
+    for (qsizetype n = 0; n < places.size(); ++n)
+        toolkit::describe(places[n], tr("Posto %1 di %2 sulla mappa").arg(n + 1).arg(places.size()));
 
     Image2 = new QLabel(client());
     Image2->setObjectName(QStringLiteral("Image2"));
     toolkit::place(Image2, 6270, 3360, 2190, 1860);
     dragDrop->setDragSource(Image2);
+    toolkit::describe(Image2, tr("La regione da mettere al suo posto"),
+                      tr("Premi Invio per prenderla, poi scegli il posto sulla mappa"));
 
     // A long region name is drawn smaller rather than cut off.
     Label3 = toolkit::boxedLabel(client(), QStringLiteral("Label3"), QStringLiteral("Label3"),
                                  QRect(5685, 2595, 3375, 495), 15.75);
 
-    Label4 = new QLabel(QStringLiteral("Trascina al loro posto le regioni"), client());
+    Label4 = new QLabel(tr("Trascina al loro posto le regioni"), client());
     Label4->setObjectName(QStringLiteral("Label4"));
     toolkit::place(Label4, 5670, 5580, 2880, 450);
     Label4->setWordWrap(true);

@@ -62,8 +62,10 @@ FormOrvessa5::FormOrvessa5()
         Label3[i] = box(client(), "Label3", i, QLatin1String(DesignCaptions[i]), 105,
                         105 + 525 * i, 14.25);
         dragDrop->setDragSource(Label3[i]);
+        Label3[i]->setAccessibleDescription(tr("Nome di regione: portalo sul suo capoluogo"));
         Label4[i] = box(client(), "Label4", i, QStringLiteral("Label4"), 2940,
                         rowTop(i), 12);
+        Label4[i]->setAccessibleDescription(tr("Capoluogo"));
         dragDrop->setDropTarget(Label4[i]);
     }
 

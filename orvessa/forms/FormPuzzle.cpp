@@ -2,6 +2,7 @@
 #include "FormPuzzle.h"
 
 #include "ExerciseFrame.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
@@ -96,13 +97,15 @@ FormPuzzle::FormPuzzle()
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Reward);
 
     Frame1 = captionlessFrame(client(), "Frame1", 5850, 495, 1935, 1950);
-    Option1[0] = option(Frame1, "Option1_0", QStringLiteral("Facile"), 90, 210, 1560);
-    Option1[1] = option(Frame1, "Option1_1", QStringLiteral("Medio"), 90, 705, 1425);
-    Option1[2] = option(Frame1, "Option1_2", QStringLiteral("Difficile"), 90, 1215, 1425);
+    toolkit::describe(Frame1, tr("Quante tessere"));
+    Option1[0] = option(Frame1, "Option1_0", tr("Facile"), 90, 210, 1560);
+    Option1[1] = option(Frame1, "Option1_1", tr("Medio"), 90, 705, 1425);
+    Option1[2] = option(Frame1, "Option1_2", tr("Difficile"), 90, 1215, 1425);
     Option1[1]->setChecked(true);
     Frame2 = captionlessFrame(client(), "Frame2", 5820, 2655, 1935, 1725);
-    Option2[0] = option(Frame2, "Option2_0", QStringLiteral("scambiare"), 150, 330, 1560);
-    Option2[1] = option(Frame2, "Option2_1", QStringLiteral("scivolare"), 165, 840, 1560);
+    toolkit::describe(Frame2, tr("Come si muovono le tessere"));
+    Option2[0] = option(Frame2, "Option2_0", tr("scambiare"), 150, 330, 1560);
+    Option2[1] = option(Frame2, "Option2_1", tr("scivolare"), 165, 840, 1560);
     Option2[0]->setChecked(true);
     for (int i = 0; i < 3; ++i)
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option1_Click(i); });
@@ -203,8 +206,8 @@ bool FormPuzzle::invoke(const QString &member, component::InvokeKind kind, const
 void FormPuzzle::giveUp(const QString &reason)
 {
     qWarning("The puzzle cannot be played: %s", qPrintable(reason));
-    toolkit::messageBox(QStringLiteral("Il puzzle non si può giocare in questo momento.\n"
-                                       "Torniamo al menù e giochiamo ancora!"),
+    toolkit::messageBox(tr("Il puzzle non si può giocare in questo momento.\n"
+                           "Torniamo al menù e giochiamo ancora!"),
                         toolkit::MessageIcon::Information, toolkit::MessageButtons::Ok,
                         QStringLiteral("Orvessa"));
     toolkit::windows().show(windowName::Menu);

@@ -4,7 +4,11 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -56,6 +60,9 @@ QAction *Window::addMenuCommand(const QString &objectName, const QString &captio
     }
     QAction *command = m_menuBar->addAction(caption);
     command->setObjectName(objectName);
+    const QString trimmed = caption.trimmed();
+    if (!trimmed.isEmpty() && trimmed.front().isLetter())
+        command->setShortcut(QKeySequence(QStringLiteral("Alt+") + trimmed.front().toUpper()));
     return command;
 }
 
@@ -73,6 +80,17 @@ bool Window::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         emit activated();
     return QWidget::event(event);
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (enter && button && button->isEnabled() && isAncestorOf(button)) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent *event)

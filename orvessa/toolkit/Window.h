@@ -32,7 +32,9 @@ public:
     void setClientSizeTwips(int width, int height);
 
     // A command on the menu bar itself, with no drop-down. Captions are kept exactly,
-    // trailing blanks included.
+    // trailing blanks included. Alt with the caption's first letter gives the command from
+    // the keyboard: a shortcut rather than a marked letter in the caption, which the menu
+    // bar would show underlined and which would change the caption's text.
     QAction *addMenuCommand(const QString &objectName, const QString &caption);
     QMenuBar *menuBar() const { return m_menuBar; }
 
@@ -48,6 +50,9 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    // Enter presses the focused button, as Space does: outside a dialog the toolkit's
+    // buttons leave Enter to their window, and a child expects Enter to work.
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
