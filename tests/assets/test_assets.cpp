@@ -20,7 +20,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace assetgen;
+using namespace artwork;
 
 namespace {
 
