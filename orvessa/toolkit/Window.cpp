@@ -206,7 +206,9 @@ void Window::layOutClient()
 {
     if (m_designedSize.isEmpty())
         return;
-    const QSize room = m_stage->size();
+    // Until the window is shown or given a size, its area is whatever the layout left: the
+    // client stands at its designed size.
+    const QSize room = isVisible() || testAttribute(Qt::WA_Resized) ? m_stage->size() : m_designedSize;
     double scale = std::min(double(room.width()) / m_designedSize.width(),
                             double(room.height()) / m_designedSize.height());
     if (!(scale > 0) || room == m_designedSize || std::abs(scale - 1.0) < 1e-9)
