@@ -32,6 +32,11 @@ class GiocoPuzzle : public QWidget, public component::Control
     Q_PROPERTY(qint16 SpessoreLinea READ SpessoreLinea WRITE setSpessoreLinea)
     Q_PROPERTY(bool SeLampeggiare READ SeLampeggiare WRITE setSeLampeggiare)
     Q_PROPERTY(bool PuzzleAScambio READ PuzzleAScambio WRITE setPuzzleAScambio)
+    // Not published: how much larger a host that scales its whole layout shows the board.
+    Q_PROPERTY(double layoutScale READ layoutScale WRITE setLayoutScale)
+    // Not published: the same picture drawn for a denser screen (its device pixel ratio says
+    // how much denser), shown instead of the picture's own pixels when the board is larger.
+    Q_PROPERTY(QImage sharpPicture READ sharpPicture WRITE setSharpPicture)
 
 public:
     // timer stands in for Timer1; by default a real one.
@@ -64,8 +69,18 @@ public:
 
     Q_INVOKABLE void MischiaCaselle();
 
+    // The board shown `scale` times larger: the control grows with it, its drawing is kept at
+    // the screen's density, releases are read back in the picture's pixels. Tiles are still
+    // cut in the picture's pixels, so every scale shows the same cut.
+    double layoutScale() const { return m_scala; }
+    void setLayoutScale(double scale);
+    QImage sharpPicture() const { return m_nitida; }
+    void setSharpPicture(const QImage &picture);
+
     // What tests look at and turn: the board, the drawing, the blink and the generator.
     const Tavola &tavola() const { return m_tavola; }
+    // The drawing in device pixels: the picture's pixels at the designed size on an
+    // ordinary screen.
     const QImage &superficie() const { return m_superficie; }
     qint16 contaLampeggi() const { return m_contaLampeggi; }
     component::Timer &timer1() { return *m_timer1; }
@@ -102,6 +117,8 @@ private:
     void invertiCasella(Cella cella);
     void pulisci();
     void adattaSuperficie();
+    double densita() const;   // device pixels to a pixel of the board
+    void mostraDiNuovo();
     void Timer1_Timer();
 
     component::Site *m_site;
@@ -111,6 +128,9 @@ private:
 
     QVariant m_picture;
     QImage m_sorgente;   // the picture as tiles are copied from it
+    double m_scala = 1.0;
+    QImage m_nitida;     // the sharp drawing of the picture, if any
+    QSize m_tavolaPixel; // the board's size in the picture's pixels
     qint16 m_righe = 0;
     qint16 m_colonne = 0;
     quint32 m_coloreLinea = component::SystemButtonText;

@@ -42,6 +42,22 @@ private:
     Window *m_window;
 };
 
+// A control that takes its size from its content (the puzzle, from its picture) is told the
+// scale and grows by itself; the window only moves it.
+bool sizesItself(const QWidget *control)
+{
+    return control->metaObject()->indexOfProperty("layoutScale") >= 0;
+}
+
+void placeScaled(QWidget *control, const QRect &designed, double scale)
+{
+    const QRect scaled = scaledRect(designed, scale);
+    if (sizesItself(control))
+        control->move(scaled.topLeft());
+    else
+        control->setGeometry(scaled);
+}
+
 QFont scaledFont(QFont font, double scale)
 {
     if (font.pixelSize() > 0)
@@ -224,6 +240,7 @@ void Window::applyScale(double scale)
     if (scale == m_scale)
         return;
     m_scale = scale;
+    emit layoutScaleChanged(scale);
     // Parents before their children, so each child's explicit font and place win.
     QList<QWidget *> controls{m_client};
     controls += m_client->findChildren<QWidget *>();
@@ -238,8 +255,10 @@ void Window::applyScale(double scale)
                 button->setProperty(DesignedIconSize, button->iconSize());
             button->setIconSize(button->property(DesignedIconSize).toSize() * scale);
         }
+        if (sizesItself(control))
+            control->setProperty("layoutScale", scale);
         if (const QVariant designed = control->property(DesignedGeometry); designed.isValid())
-            control->setGeometry(scaledRect(designed.toRect(), scale));
+            placeScaled(control, designed.toRect(), scale);
     }
 }
 
@@ -268,7 +287,7 @@ QRect scaledRect(const QRect &designed, double scale)
 void setDesignedGeometry(QWidget *control, const QRect &designed)
 {
     control->setProperty(DesignedGeometry, designed);
-    control->setGeometry(scaledRect(designed, layoutScale(control)));
+    placeScaled(control, designed, layoutScale(control));
 }
 
 void place(QWidget *control, int left, int top, int width, int height)

@@ -63,6 +63,8 @@ public:
 signals:
     // Raised when a shown window becomes the active one.
     void activated();
+    // Raised when the layout's scale changes, before the controls take the new scale.
+    void layoutScaleChanged(double scale);
 
 protected:
     bool event(QEvent *event) override;
