@@ -83,7 +83,6 @@ public:
     // ordinary screen.
     const QImage &superficie() const { return m_superficie; }
     qint16 contaLampeggi() const { return m_contaLampeggi; }
-    component::Timer &timer1() { return *m_timer1; }
     component::UniformRandom &generatore() { return m_generatore; }
 
 signals:
