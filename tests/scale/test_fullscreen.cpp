@@ -31,12 +31,22 @@ namespace {
 
 constexpr QSize FullScreen(1920, 1080);
 
+// With ORVESSA_PREVIEW_DIR set, what the window shows is saved there as a PNG, for a
+// person to look at (run with QT_SCALE_FACTOR=2 for a screen of double density).
+void preview(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVESSA_PREVIEW_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 template <typename Form>
 Form *openLarge(const QString &name)
 {
     auto *form = qobject_cast<Form *>(windows().show(name));
     if (!form)
         return nullptr;
+    preview(form, name + QStringLiteral("-designed"));
     form->resize(FullScreen);
     return form;
 }
@@ -101,6 +111,7 @@ private slots:
         click(form, centreOfTwips(5700, 105 + 315 * 5, 600, 270));
         QVERIFY(form->Option1[5]->isChecked());
         QVERIFY(form->surface->pixelColour(fillPoint(5)) != QColor(Qt::white));
+        preview(form, form->windowName() + QStringLiteral("-full"));
     }
 
     void colourAndCapitals_data()
@@ -130,6 +141,7 @@ private slots:
         click(form, button(asked));
         checkScore(form->frame, " 1", " 1");
         QVERIFY(form->surface->pixelColour(fillPoint(asked)) != QColor(Qt::white));
+        preview(form, form->windowName() + QStringLiteral("-full"));
     }
 
     void rebuild()
@@ -152,6 +164,7 @@ private slots:
         // The placed piece covers its zone's corner at the window's scale.
         QCOMPARE(form->Image1[asked]->geometry().topLeft(),
                  toolkit::scaledRect(askedZone, form->layoutScale()).topLeft());
+        preview(form, form->windowName() + QStringLiteral("-full"));
     }
 
     void match()
@@ -171,6 +184,7 @@ private slots:
         drag(form, toolkit::designedGeometry(form->Label3[name]).center(), toolkit::designedGeometry(right).center());
         checkScore(form->frame, " 1", " 1");
         QVERIFY(form->Label3[name]->text().isEmpty());
+        preview(form, form->windowName() + QStringLiteral("-full"));
     }
 
     void puzzle()
@@ -193,6 +207,7 @@ private slots:
         };
         QCOMPARE(shown(after, 2, 3), shown(before, 2, 3) ^ 0x00FFFFFFu);
         QCOMPARE(shown(after, 3, 2), shown(before, 3, 2));
+        preview(form, form->windowName() + QStringLiteral("-full"));
     }
 };
 
