@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QtDebug>
 #include <array>
@@ -113,6 +114,14 @@ public:
 
     QIconEngine *clone() const override { return new DrawnIconEngine(m_files, m_draw); }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    // The sizes of the built-in files, read from their headers; any other is drawn.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const QString &file : m_files)
+            sizes.append(QImageReader(file).size());
+        return sizes;
+    }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device()->devicePixelRatio();
@@ -205,9 +214,7 @@ QImage iconPicture(artwork::Icon icon, QSize devicePixels)
 
 QIcon icon(artwork::Icon icon)
 {
-    QStringList files{QStringLiteral(":/pictures/%1").arg(QLatin1String(fileOf(icon)))};
-    if (icon == artwork::Icon::Flag)
-        files.append(QStringLiteral(":/pictures/flag-16.gif"));
+    const QStringList files{QStringLiteral(":/pictures/%1").arg(QLatin1String(fileOf(icon)))};
     return QIcon(new DrawnIconEngine(files, [icon](QSize size) { return artwork::iconPicture(icon, size); }));
 }
 
