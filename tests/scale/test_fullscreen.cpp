@@ -203,7 +203,8 @@ private slots:
         click(form, corner + QPoint(2 * 89 + 44, 105 + 52));
         const QImage after = board->grab().toImage();
         const auto shown = [&](const QImage &image, int row, int column) {
-            return image.pixel((QPointF((column - 1) * 89 + 44, (row - 1) * 105 + 52) * scale).toPoint());
+            const double density = scale * image.devicePixelRatio();
+            return image.pixel((QPointF((column - 1) * 89 + 44, (row - 1) * 105 + 52) * density).toPoint());
         };
         QCOMPARE(shown(after, 2, 3), shown(before, 2, 3) ^ 0x00FFFFFFu);
         QCOMPARE(shown(after, 3, 2), shown(before, 3, 2));
