@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools
   libgl-dev libxkbcommon-dev
   libgif-dev
+  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   libbenchmark-dev
