@@ -6,10 +6,12 @@
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
+#include "pictures/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
@@ -51,13 +53,16 @@ QLabel *scoreLabel(QWidget *parent, const char *name, const QString &text, const
     return label;
 }
 
-QLabel *face(QWidget *parent, const char *name, const QString &picture, const int (&at)[4])
+QLabel *face(QWidget *parent, const char *name, const QString &picture, artwork::Icon design,
+            const int (&at)[4])
 {
-    auto *image = new QLabel(parent);
+    auto *image = new toolkit::PictureBox(parent);
     image->setObjectName(QLatin1String(name));
     toolkit::place(image, at[0], at[1], at[2], at[3]);
     image->setPixmap(QPixmap(picture));
     image->setScaledContents(true);
+    // Larger or on a denser screen, the face is drawn from its design at the box's size.
+    image->setDrawing([design](QSize size, double) { return pictures::iconPicture(design, size); });
     return image;
 }
 
@@ -87,8 +92,8 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
     Label2 = scoreLabel(client, "Label2", tr("Errati"), at.label2, 12);
     EtichettaEsatti = scoreLabel(client, "EtichettaEsatti", QStringLiteral("quantiesatti"), at.esatti, 18);
     EtichettaErrati = scoreLabel(client, "EtichettaErrati", QStringLiteral("quantierrati"), at.errati, 18);
-    ComandoIconaSi = face(client, "ComandoIconaSi", QStringLiteral(":/pictures/face-happy-32.gif"), at.faces);
-    ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), at.faces);
+    ComandoIconaSi = face(client, "ComandoIconaSi", QStringLiteral(":/pictures/face-happy-32.gif"), artwork::Icon::HappyFace, at.faces);
+    ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), artwork::Icon::SadFace, at.faces);
     toolkit::describe(ComandoIconaSi, tr("Faccina contenta"));
     toolkit::describe(ComandoIconaNo, tr("Faccina triste"));
     nameCounts();

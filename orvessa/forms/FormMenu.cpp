@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormMenu.h"
 
+#include "pictures/Pictures.h"
+
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
 #include "toolkit/Accessibility.h"
@@ -52,7 +54,7 @@ FormMenu::FormMenu()
     toolkit::place(Command1, 2160, 5400, 5172, 1095);
     Command1->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 18));
     Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Command1->setIcon(QIcon(QStringLiteral(":/pictures/waving-32.gif")));
+    Command1->setIcon(pictures::icon(artwork::Icon::Waving));
     Command1->setIconSize(QSize(32, 32));
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QToolButton::clicked, this, [] { Modulo1::ChiediUscita(); });

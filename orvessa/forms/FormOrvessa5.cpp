@@ -13,6 +13,7 @@
 #include "toolkit/Properties.h"
 #include "toolkit/Random.h"
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 
 namespace {
 
@@ -32,8 +33,13 @@ QLabel *box(QWidget *parent, const char *name, int index, const QString &caption
 }
 
 // Labels keep their left edge; only the top moves, in twips like the layout.
-int top(const QLabel *label) { return toolkit::pixelsToTwips(label->y()); }
-void setTop(QLabel *label, int twips) { label->move(label->x(), toolkit::twipsToPixels(twips)); }
+// Tops in the designed layout, whatever size the window is shown at.
+int top(const QLabel *label) { return toolkit::pixelsToTwips(toolkit::designedGeometry(label).y()); }
+void setTop(QLabel *label, int twips)
+{
+    const QRect designed = toolkit::designedGeometry(label);
+    toolkit::setDesignedGeometry(label, designed.translated(0, toolkit::twipsToPixels(twips) - designed.y()));
+}
 
 bool isBlack(const QColor &colour) { return toolkit::toOleColour(colour) == 0; }
 

@@ -4,11 +4,13 @@
 #include "ExerciseFrame.h"
 #include "toolkit/Accessibility.h"
 #include "WindowNames.h"
+#include "pictures/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProgramFolder.h"
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <component/Control.h>
@@ -139,13 +141,28 @@ void FormPuzzle::createPuzzle()
     m_puzzleWidget = GiocoPuzzle1->widget();
     m_puzzleWidget->setObjectName(QStringLiteral("GiocoPuzzle1"));
     const SavedLayout &saved = savedLayout();
-    m_puzzleWidget->setGeometry(QRect(toolkit::twipsPoint(75, 135), saved.extent));
+    // Placed in the designed layout; the control sizes itself from its picture and, when
+    // the window's layout scales, shows its board larger by itself.
+    toolkit::setDesignedGeometry(m_puzzleWidget, QRect(toolkit::twipsPoint(75, 135), saved.extent));
     const component::ErrorCode loaded = GiocoPuzzle1->load(saved.properties);
     if (loaded != component::ErrorCode::None) {
         m_failure = QStringLiteral("loading its saved properties failed with code %1").arg(int(loaded));
         delete m_puzzleWidget.data();
         GiocoPuzzle1 = nullptr;
+        return;
     }
+    // Shown larger or on a denser screen, the board is drawn from the coloured map drawn
+    // afresh at that density; its tiles are still cut from the saved picture's pixels.
+    const auto sharpen = [this](double scale) {
+        const double ratio = scale * devicePixelRatioF();
+        if (m_puzzleWidget && !pictures::isDesigned(ratio)) {
+            QImage sharp = pictures::colouredMap(ratio);
+            sharp.setDevicePixelRatio(ratio);
+            m_puzzleWidget->setProperty("sharpPicture", sharp);
+        }
+    };
+    sharpen(layoutScale());
+    connect(this, &toolkit::Window::layoutScaleChanged, this, sharpen);
 }
 
 void FormPuzzle::load()
