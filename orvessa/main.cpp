@@ -3,9 +3,11 @@
 #include "forms/Forms.h"
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +28,7 @@ int main(int argc, char *argv[])
     icon.addFile(QStringLiteral(":/pictures/flag-16.gif"));
     QApplication::setWindowIcon(icon);
     toolkit::installFontSubstitutions();
+    toolkit::installTranslations(QLocale::system());
 
     registerForms();
     Modulo1::Main();

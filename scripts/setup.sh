@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   libgif-dev
+  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   libbenchmark-dev
