@@ -141,6 +141,7 @@ private slots:
             data + "metainfo/" + AppId + ".metainfo.xml",
             data + "icons/hicolor/scalable/apps/" + AppId + ".svg",
             QStringLiteral(ORVESSA_INSTALL_MANDIR "/man1/orvessa.1"),
+            folder + "translations/orvessa_en.qm",
         };
         for (const char *clip : {"si1", "si2", "si3", "si4", "no"})
             expected << folder + "suoni/" + clip + ".wav";
@@ -148,14 +149,13 @@ private slots:
             expected << folder + picture.fileName();
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
             expected << data + QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
-        QCOMPARE(expected.size(), 7 + 5 + 20 + 8);
+        // The region pictures come with their 2x and 3x companions.
+        QCOMPARE(expected.size(), 8 + 5 + 20 * 3 + 8);
 
         QStringList installed;
         QDirIterator files(prefix, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext())
             installed << files.next().mid(prefix.size());
-        // Translations of the program, when built, also live in its folder.
-        installed.removeIf([&](const QString &path) { return path.startsWith(folder + "translations/"); });
         installed.sort();
         expected.sort();
         QCOMPARE(installed, expected);
