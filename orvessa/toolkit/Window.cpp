@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -67,6 +68,21 @@ QFont scaledFont(QFont font, double scale)
     else
         font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
     return font;
+}
+
+// A wrapped text that fits its label at the designed size may not fit at another: glyphs are
+// fitted to whole pixels at every size, so the lines do not grow exactly with the label. The
+// text is then drawn a little smaller, just as far as needed to show every line.
+void keepWrappedTextWhole(QWidget *control)
+{
+    auto *label = qobject_cast<QLabel *>(control);
+    if (!label || !label->wordWrap() || label->font().pixelSize() <= 0)
+        return;
+    QFont font = label->font();
+    while (font.pixelSize() > 1 && label->heightForWidth(label->width()) > label->height()) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
 }
 
 } // namespace
@@ -270,6 +286,8 @@ void Window::applyScale(double scale)
             control->setProperty("layoutScale", scale);
         if (const QVariant designed = control->property(DesignedGeometry); designed.isValid())
             placeScaled(control, designed.toRect(), scale);
+        if (scale != 1.0)
+            keepWrappedTextWhole(control);
     }
 }
 
