@@ -219,7 +219,7 @@ void GiocoPuzzle::PreparaCaselle()
     DisegnaCaselle();
 }
 
-void GiocoPuzzle::MischiaCaselle()
+void GiocoPuzzle::dispatchMischiaCaselle()
 {
     if (m_puzzleAScambio)
         MischiaScambio();

@@ -8,9 +8,14 @@
 
 namespace component {
 
+// Q_CLASSINFO(LateBoundPrefix, "dispatch") makes the dispatcher look for a member X as
+// dispatchX first, so a control can keep Qt-typed properties under the published names.
+inline constexpr char LateBoundPrefix[] = "LateBoundPrefix";
+
 // Late binding for a control built on Qt's meta-object system: the members of the class
 // description are the object's Q_PROPERTYs, Q_INVOKABLE methods and argument-less signals
 // of the same names, so the table of dispatch identifiers lives only in the description.
+// A control may carry members under prefixed names instead (see LateBoundPrefix).
 class Dispatcher
 {
 public:
