@@ -9,6 +9,7 @@
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowInterface>
 #include <QDesignerFormWindowManagerInterface>
+#include <QDesignerIntegration>
 #include <QDesignerPropertySheetExtension>
 #include <QDesignerWidgetDataBaseInterface>
 #include <QExtensionManager>
@@ -105,6 +106,7 @@ void TestDesignerPlugin::initTestCase()
     QDesignerComponents::initializeResources();
     m_core = QDesignerComponents::createFormEditor(this);
     QDesignerComponents::initializePlugins(m_core);
+    new QDesignerIntegration(m_core, this);   // the form windows ask it what they may do
 }
 
 void TestDesignerPlugin::cleanupTestCase()
@@ -134,13 +136,13 @@ void TestDesignerPlugin::loadsAsDesignersPluginManagerLoadsIt()
     QXmlStreamReader xml(plugin->domXml());
     QString widgetClass;
     QString header;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (xml.isStartElement() && xml.name() == QLatin1String("widget") && widgetClass.isEmpty())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("widget") && widgetClass.isEmpty())
             widgetClass = xml.attributes().value(QLatin1String("class")).toString();
-        if (xml.isStartElement() && xml.name() == QLatin1String("header"))
+        else if (xml.name() == QLatin1String("header"))
             header = xml.readElementText();
-        if (!xml.isStartElement())
-            xml.readNext();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(widgetClass, QStringLiteral("GiocoPuzzle"));

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QUiLoader>
 
 namespace {

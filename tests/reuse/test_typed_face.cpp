@@ -7,6 +7,8 @@
 
 #include <component/Registry.h>
 
+#include <QSignalSpy>
+
 using component::ErrorCode;
 using component::InvokeKind;
 namespace dispid = puzzletest::dispid;
@@ -122,6 +124,7 @@ void TestTypedFace::failuresAreKeptNotThrown()
     if (error != ErrorCode::None)
         QCOMPARE(puzzle.property(name.constData()), before);   // a value that does not fit is not stored
     // And a shuffle that cannot be made says why instead of throwing: no picture is 91.
+    puzzle.setPicture(QPixmap());
     QVERIFY(!puzzle.MischiaCaselle());
     QCOMPARE(puzzle.lastError(), ErrorCode::ObjectNotSet);
     // Through the meta-object system, as QML or a queued call would make it.
