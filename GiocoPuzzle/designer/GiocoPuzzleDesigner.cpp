@@ -64,10 +64,15 @@ QString GiocoPuzzleDesigner::includeFile() const { return QStringLiteral("GiocoP
 
 QIcon GiocoPuzzleDesigner::icon() const { return QIcon(QPixmap(QStringLiteral(":/GiocoPuzzle/toolbox.bmp"))); }
 
+// A new instance is 8745 × 8550 twips, 583 × 570 pixels, until its first board.
 QString GiocoPuzzleDesigner::domXml() const
 {
     return QStringLiteral(R"(<ui language="c++" displayname="GiocoPuzzle">
- <widget class="GiocoPuzzle" name="giocoPuzzle"/>
+ <widget class="GiocoPuzzle" name="giocoPuzzle">
+  <property name="geometry">
+   <rect><x>0</x><y>0</y><width>583</width><height>570</height></rect>
+  </property>
+ </widget>
  <customwidgets>
   <customwidget>
    <class>GiocoPuzzle</class>
