@@ -57,6 +57,10 @@ set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples -B ${STAGE}-examples -G
 if(LAUNCHER)
   list(APPEND configure -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
+# A library built with the sanitizers needs their runtime in the programs that link it.
+if(SANITIZE)
+  list(APPEND configure "-DCMAKE_CXX_FLAGS=${SANITIZE}" "-DCMAKE_EXE_LINKER_FLAGS=${SANITIZE}")
+endif()
 run(${configure})
 # Found in the staging prefix, not in the build tree.
 file(STRINGS ${STAGE}-examples/CMakeCache.txt found REGEX "^OrvessaPuzzle_DIR:")
