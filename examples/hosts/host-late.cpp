@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {

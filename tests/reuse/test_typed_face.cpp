@@ -161,6 +161,16 @@ void TestTypedFace::folderLibraryComesBeforeTheLinkedOne()
     QVERIFY(info);
     QVERIFY(info->libraryPath.endsWith(QStringLiteral("/Puzzle.so")));
     QCOMPARE(registry.classes().size(), 1);
+    // The component library keeps its own copy of the control: it plays beside the linked one.
+    puzzletest::Sito sito(true);
+    QWidget host;
+    component::Control *control = registry.create(info->clsid, &sito, &host);
+    QVERIFY(control);
+    QVERIFY(!qobject_cast<GiocoPuzzle *>(control->widget()));
+    QCOMPARE(control->initNew(), ErrorCode::None);
+    QVERIFY(control->invoke(dispid::Picture, InvokeKind::Put, {puzzletest::immagine(90, 90)}).ok());
+    QVERIFY(control->invoke(dispid::MischiaCaselle, InvokeKind::Method).ok());
+    QCOMPARE(control->widget()->size(), QSize(90, 90));
 }
 
 QTEST_MAIN(TestTypedFace)
