@@ -98,6 +98,11 @@ QString Dispatcher::mismatch(const ClassInfo &description, const QMetaObject &me
     return {};
 }
 
+QMetaProperty Dispatcher::lateBoundProperty(const QMetaObject &meta, const QString &member)
+{
+    return meta.property(propertyIndex(meta, member));
+}
+
 InvokeResult Dispatcher::invoke(DispId member, InvokeKind kind, const QVariantList &args) const
 {
     InvokeResult result;
@@ -117,7 +122,7 @@ QVariant Dispatcher::call(DispId id, InvokeKind kind, const QVariantList &args) 
     const QMetaObject &meta = *m_object->metaObject();
 
     if (member->kind == MemberKind::Property) {
-        const QMetaProperty property = meta.property(propertyIndex(meta, member->name));
+        const QMetaProperty property = lateBoundProperty(meta, member->name);
         if (!property.isValid() || kind == InvokeKind::Method)
             fail(ErrorCode::MemberNotFound);
         int status = -1;

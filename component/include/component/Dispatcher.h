@@ -4,6 +4,7 @@
 #include "component/ClassInfo.h"
 #include "component/Control.h"
 
+#include <QMetaProperty>
 #include <QObject>
 
 namespace component {
@@ -26,6 +27,9 @@ public:
 
     // The first member of the description that meta lacks, in words; empty when all fit.
     static QString mismatch(const ClassInfo &description, const QMetaObject &meta);
+
+    // The Q_PROPERTY that carries the property member late-bound; invalid when there is none.
+    static QMetaProperty lateBoundProperty(const QMetaObject &meta, const QString &member);
 
     InvokeResult invoke(DispId member, InvokeKind kind, const QVariantList &args) const;
 
