@@ -107,7 +107,6 @@ public:
     const Tavola &tavola() const { return m_tavola; }
     const QImage &superficie() const { return m_superficie; }
     qint16 contaLampeggi() const { return m_contaLampeggi; }
-    component::Timer &timer1() { return *m_timer1; }
     component::UniformRandom &generatore() { return m_generatore; }
 
 signals:

@@ -35,7 +35,7 @@ void BM_ColourAnswer(benchmark::State &state)
     int paints = 0;
     double cpu = 0;
     for (auto _ : state) {
-        if (!window || window->RegioniColorate == AnswersPerWindow) {
+        if (!window || window->RegioniColorate() == AnswersPerWindow) {
             window = bench::reopen<FormColora>(QStringLiteral("FormOrvessa2"));
             harness.sounds.played.clear();
             if (!window) {
@@ -43,7 +43,7 @@ void BM_ColourAnswer(benchmark::State &state)
                 break;
             }
         }
-        QPushButton *right = window->Command1[window->RegioneCorrente];
+        QPushButton *right = window->Command1[window->RegioneCorrente()];
         const bench::PaintCounter counter(window->surface, bench::PaintCounter::Scope::WidgetOnly);
         const bench::Stopwatch watch;
         QTest::mouseClick(right, Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "Modulo1.h"
 
 #include "RegionTables.h"
+#include "forms/WindowNames.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Program.h"
 #include "toolkit/Random.h"
@@ -51,7 +52,7 @@ void ChiediUscita()
 void Main()
 {
     toolkit::programRandom().seedFromClock();
-    toolkit::windows().show(QStringLiteral("FormAvvio"));
+    toolkit::windows().show(windowName::Start);
 }
 
 } // namespace Modulo1

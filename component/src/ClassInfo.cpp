@@ -118,6 +118,15 @@ const Member *ClassInfo::member(DispId dispid) const
     return nullptr;
 }
 
+const Member *ClassInfo::member(const QString &name) const
+{
+    for (const Member &m : members) {
+        if (m.kind != MemberKind::Event && m.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &m;
+    }
+    return nullptr;
+}
+
 QList<ClassInfo> readClassDescriptions(const QJsonObject &metaData, QString *error)
 {
     QList<ClassInfo> classes;

@@ -2,11 +2,13 @@
 #include "ExerciseFrame.h"
 
 #include "Modulo1.h"
+#include "ModuloColoriSuoni.h"
+#include "WindowNames.h"
+#include "exercise/ExerciseModel.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/NumberText.h"
-#include "toolkit/Random.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
@@ -58,11 +60,9 @@ QLabel *face(QWidget *parent, const char *name, const QString &picture, const in
     return image;
 }
 
-qint16 increment(qint16 count) { return count < 32767 ? qint16(count + 1) : count; }
-
 } // namespace
 
-ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind)
+ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength)
     : QObject(window)
     , m_window(window)
 {
@@ -91,14 +91,23 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind)
     ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), at.faces);
     // Both faces are visible at the start; the one on top hides the other.
     (kind == Kind::ScoredMatch ? ComandoIconaSi : ComandoIconaNo)->raise();
+
+    // The match window puts up a whole set at a time and deals the next one itself; the
+    // others ask one region at a time, and their round is the whole series.
+    model = new ExerciseModel(roundLength,
+                              kind == Kind::ScoredMatch ? ExerciseModel::Asking::WholeSet
+                                                        : ExerciseModel::Asking::OneRegionAtATime,
+                              this);
+    connect(model, &ExerciseModel::answered, this, &ExerciseFrame::showAnswer);
+    if (kind == Kind::Scored)
+        connect(model, &ExerciseModel::roundCompleted, this, &ExerciseFrame::completeSeries);
 }
 
 void ExerciseFrame::MenuAzzera_Click()
 {
     EtichettaEsatti->setText(QStringLiteral("0"));
     EtichettaErrati->setText(QStringLiteral("0"));
-    Modulo1::NumeroEsatti = 0;
-    Modulo1::NumeroErrati = 0;
+    model->resetScore();
 }
 
 void ExerciseFrame::showHappyFace()
@@ -113,24 +122,27 @@ void ExerciseFrame::showSadFace()
     ComandoIconaSi->hide();
 }
 
-void ExerciseFrame::countCorrect()
+void ExerciseFrame::showAnswer(bool correct)
 {
-    Modulo1::NumeroEsatti = increment(Modulo1::NumeroEsatti);
-}
-
-void ExerciseFrame::countWrong()
-{
-    Modulo1::NumeroErrati = increment(Modulo1::NumeroErrati);
+    if (correct) {
+        showHappyFace();
+        ModuloColoriSuoni::SuonoGiusto();
+        showCorrectCount();
+    } else {
+        showSadFace();
+        ModuloColoriSuoni::SuonoSbagliato();
+        showWrongCount();
+    }
 }
 
 void ExerciseFrame::showCorrectCount()
 {
-    EtichettaEsatti->setText(toolkit::numberText(Modulo1::NumeroEsatti));
+    EtichettaEsatti->setText(toolkit::numberText(ExerciseModel::correctCount()));
 }
 
 void ExerciseFrame::showWrongCount()
 {
-    EtichettaErrati->setText(toolkit::numberText(Modulo1::NumeroErrati));
+    EtichettaErrati->setText(toolkit::numberText(ExerciseModel::wrongCount()));
 }
 
 void ExerciseFrame::MenuInformazioni_Click()
@@ -145,27 +157,22 @@ void ExerciseFrame::mnuEsci_Click()
                                             toolkit::MessageButtons::YesNo, QStringLiteral("Orvessa"));
     if (answer != toolkit::MessageAnswer::Yes)
         return;
-    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(m_window);
+}
+
+void ExerciseFrame::startSeries()
+{
+    MenuAzzera_Click();
+    model->startRound();
+    Modulo1::InizializzaRegioni();
+    model->askNext();
 }
 
 void ExerciseFrame::completeSeries()
 {
     toolkit::messageBox(QStringLiteral("Bravo!"));
-    if (!toolkit::windows().show(QStringLiteral("FormPuzzle")))
-        toolkit::windows().show(QStringLiteral("FormMenu"));
+    if (!toolkit::windows().show(windowName::Puzzle))
+        toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(m_window);
-}
-
-qint16 ExerciseFrame::drawUnaskedRegion(RegionsAsked &asked)
-{
-    constexpr int Regions = 20;
-    int region = toolkit::programRandom().below(Regions);
-    while (asked[size_t(region)]) {
-        ++region;
-        if (region == Regions)
-            region = 0;
-    }
-    asked[size_t(region)] = true;
-    return qint16(region);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "RegionTables.h"
+
 #include <QObject>
 
-#include <array>
-
+class ExerciseModel;
 class QAction;
 class QLabel;
 
@@ -13,9 +14,14 @@ class Window;
 }
 
 // The frame that the exercise windows and the puzzle window share: the menu bar (reset the
-// score, About, back to the menu), the answer counters with their labels and the two faces.
-// A window builds one in its constructor and drives the counters and faces in the order its
-// own answer rules give.
+// score, About, back to the menu) and, in the scored windows, the exercise model with its
+// view: the answer counters with their labels and the two faces.
+//
+// The answer path of every scored window is written here once: the window calls
+// model->answer(correct); the frame shows the face, plays the clip and shows the count;
+// the window's own reward (a fill, a picture, a caption) follows on the model's answered()
+// signal; then the model asks the next region or ends the round. The end of a twenty-question
+// series is handled here too.
 class ExerciseFrame : public QObject
 {
     Q_OBJECT
@@ -27,7 +33,11 @@ public:
         Reward,       // the puzzle window: About and Esci only
     };
 
-    ExerciseFrame(toolkit::Window *window, Kind kind);
+    // roundLength: the correct answers of a round in the scored windows.
+    ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength = regions::Count);
+
+    // The score and the questions; null in the windows without a score.
+    ExerciseModel *model = nullptr;
 
     // Menu commands; MenuAzzera is null where the window has no reset.
     QAction *MenuAzzera = nullptr;
@@ -49,20 +59,13 @@ public:
     void showHappyFace();
     void showSadFace();
 
-    // One more correct or wrong answer (they stop at 32767 instead of overflowing)...
-    static void countCorrect();
-    static void countWrong();
-    // ...and the labels showing the counts as " 7".
+    // The labels showing the counts as " 7".
     void showCorrectCount();
     void showWrongCount();
 
-    // Which regions a twenty-question series has asked; the last entry is never used.
-    using RegionsAsked = std::array<bool, 21>;
-
-    // The next region of a series: a random index, then the first region not yet asked at
-    // or after it, wrapping from 19 to 0 (a linear probe, not a fresh draw). It is marked
-    // as asked. At least one region must still be free.
-    static qint16 drawUnaskedRegion(RegionsAsked &asked);
+    // The start of a twenty-question series: both counts "0", no region asked yet, the
+    // catalogue filled, the first region asked.
+    void startSeries();
 
     // The end of a completed twenty-question series: "Bravo!", then the puzzle (or, when
     // it cannot be opened, the menu, so the child is never left without a window), then
@@ -70,6 +73,7 @@ public:
     void completeSeries();
 
 private:
+    void showAnswer(bool correct);
     void MenuInformazioni_Click();
     void mnuEsci_Click();
 

@@ -2,6 +2,7 @@
 #include "FormAvvio.h"
 
 #include "ModuloColoriSuoni.h"
+#include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -35,7 +36,7 @@ QFont titleFont(const QString &text, int width)
 } // namespace
 
 FormAvvio::FormAvvio()
-    : toolkit::Window(QStringLiteral("FormAvvio"))
+    : toolkit::Window(windowName::Start)
 {
     setClientSizeTwips(9600, 6315);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/flag-32.gif")));
@@ -71,6 +72,6 @@ void FormAvvio::load()
 
 void FormAvvio::BottoneAvvio_Click()
 {
-    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(this);
 }

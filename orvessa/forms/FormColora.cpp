@@ -3,34 +3,19 @@
 
 #include "ExerciseFrame.h"
 #include "Modulo1.h"
-#include "ModuloColoriSuoni.h"
-#include "OutlineMap.h"
-#include "toolkit/Colour.h"
+#include "WindowNames.h"
+#include "exercise/ExerciseModel.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/Random.h"
 #include "toolkit/Twips.h"
 
-#include <QIcon>
-#include <QImage>
 #include <QPushButton>
 
 FormColora::FormColora(const Variant &variant)
-    : toolkit::Window(QLatin1String(variant.name))
+    : MapWindow(variant.name, variant.background)
     , m_variant(variant)
 {
-    surface = new toolkit::DrawingSurface;
-    setClientWidget(surface);
-    setClientSizeTwips(9510, 7785);
-    setBackgroundColour(toolkit::fromOleColour(variant.background));
-    setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/face-happy-32.gif")));
-    surface->setBackgroundPicture(outlineMap());
-    surface->addLine(0, 6360, 5400, 6360);    // Line1, under the map
-    surface->addLine(5400, 0, 5400, 6360);    // Line2, right of the map
-    surface->addLine(5160, 2280, 5400, 2280); // Line3, closing the coast at the edge
-
     for (int i = 0; i < regions::Count; ++i) {
         auto *button = new QPushButton(surface);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
@@ -45,65 +30,66 @@ FormColora::FormColora(const Variant &variant)
                                  QRect(5520, 3240, 3375, 495), 15.75);
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
+    connect(frame->model, &ExerciseModel::questionAsked, this, &FormColora::showQuestion);
+    // A correct click paints the region before the next one is asked.
+    connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
+        if (!correct)
+            return;
+        const int region = RegioneCorrente();
+        // The fill point stays readable in the shared globals, as the catalogue has it.
+        Modulo1::PuntoX = Modulo1::PuntiRegione[region][1];
+        Modulo1::PuntoY = Modulo1::PuntiRegione[region][2];
+        ColoraRegione(QPoint(Modulo1::PuntoX, Modulo1::PuntoY));
+    });
 }
 
 void FormColora::load()
 {
-    frame->MenuAzzera_Click(); // both counts "0", both counters 0
     Modulo1::PuntoX = 100;
     Modulo1::PuntoY = 100;
-    RegioniColorate = 0;
-    RegioneUsata.fill(false);
-    Modulo1::InizializzaRegioni();
-    GeneraEsercizio();
+    frame->startSeries();
 }
 
 void FormColora::GeneraEsercizio()
 {
-    if (RegioniColorate == regions::Count) {
-        frame->completeSeries();
-        return;
-    }
-    RegioneCorrente = ExerciseFrame::drawUnaskedRegion(RegioneUsata);
-    Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[RegioneCorrente]
-                                           : Modulo1::Regioni[RegioneCorrente]);
+    frame->model->askNext();
+}
+
+int FormColora::RegioneCorrente() const
+{
+    return frame->model->currentRegion();
+}
+
+int FormColora::RegioniColorate() const
+{
+    return frame->model->correctInRound();
+}
+
+void FormColora::showQuestion(int region)
+{
+    Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region]);
 }
 
 void FormColora::Command1_Click(int Index)
 {
-    if (Index == RegioneCorrente) {
-        frame->showHappyFace();
-        ExerciseFrame::countCorrect();
-        ++RegioniColorate;
-        ModuloColoriSuoni::SuonoGiusto();
-        Modulo1::PuntoX = Modulo1::PuntiRegione[Index][1];
-        Modulo1::PuntoY = Modulo1::PuntiRegione[Index][2];
-        ColoraRegione();
-        frame->showCorrectCount();
-        GeneraEsercizio();
-    } else {
-        frame->showSadFace();
-        ExerciseFrame::countWrong();
-        ModuloColoriSuoni::SuonoSbagliato();
-        frame->showWrongCount();
-    }
+    frame->model->answer(Index == RegioneCorrente());
 }
 
-void FormColora::ColoraRegione()
+void FormColora::ColoraRegione(QPoint point)
 {
     auto &random = toolkit::programRandom();
     const int red = random.below(255);
     const int green = random.below(255);
     const int blue = random.below(255);
-    surface->floodFill(QPoint(Modulo1::PuntoX, Modulo1::PuntoY), QColor(red, green, blue));
+    fillRegion(point, QColor(red, green, blue));
 }
 
 FormOrvessa2::FormOrvessa2()
-    : FormColora({"FormOrvessa2", 0x000080FF, regions::RegionButtons, false})
+    : FormColora({windowName::Colour, 0x000080FF, regions::RegionButtons, false})
 {
 }
 
 FormOrvessa4::FormOrvessa4()
-    : FormColora({"FormOrvessa4", 0x0000C000, regions::CapitalButtons, true})
+    : FormColora({windowName::Capitals, 0x0000C000, regions::CapitalButtons, true})
 {
 }

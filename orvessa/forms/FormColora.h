@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExerciseFrame.h"
+#include "MapWindow.h"
 #include "RegionTables.h"
-#include "toolkit/Window.h"
 
-#include <QtGlobal>
+#include <QLatin1String>
 
+class ExerciseFrame;
 class QPushButton;
 
 namespace toolkit {
-class DrawingSurface;
 class FittedLabel;
 } // namespace toolkit
 
@@ -19,13 +18,13 @@ class FittedLabel;
 // random colour. Every region is asked once; after the twentieth "Bravo!" leads to the
 // puzzle. "Colora le regioni" and "Capoluoghi di regione" are this one window with
 // different data: FormOrvessa2 and FormOrvessa4 below.
-class FormColora : public toolkit::Window
+class FormColora : public MapWindow
 {
     Q_OBJECT
 public:
     struct Variant
     {
-        const char *name;                   // the window's name
+        QLatin1String name;                 // the window's name
         quint32 background;                 // 0x00BBGGRR
         const regions::TwipsPoint *buttons; // Left, Top of Command1(i), in twips
         bool asksCapitals;                  // the question names the capital, not the region
@@ -38,19 +37,18 @@ public:
     // Asks the next region, or ends the series after twenty correct answers.
     void GeneraEsercizio();
 
-    toolkit::DrawingSurface *surface = nullptr;
     QPushButton *Command1[regions::Count] = {};
     toolkit::FittedLabel *Label3 = nullptr;
-    ExerciseFrame *frame = nullptr;
+    ExerciseFrame *frame = nullptr; // the score, and the series of questions in its model
 
-    // The series: the region asked now, those asked so far, the correct answers.
-    qint16 RegioneCorrente = 0;
-    ExerciseFrame::RegionsAsked RegioneUsata{};
-    qint16 RegioniColorate = 0;
+    // The series by the names the design gives it; the exercise model keeps it.
+    int RegioneCorrente() const;
+    int RegioniColorate() const;
 
 private:
     void Command1_Click(int Index);
-    void ColoraRegione();
+    void showQuestion(int region);
+    void ColoraRegione(QPoint point);
 
     const Variant m_variant;
 };

@@ -3,6 +3,7 @@
 
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
+#include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -13,7 +14,7 @@
 #include <QToolButton>
 
 FormMenu::FormMenu()
-    : toolkit::Window(QStringLiteral("FormMenu"))
+    : toolkit::Window(windowName::Menu)
 {
     setClientSizeTwips(9225, 6915);
     setBackgroundColour(toolkit::fromOleColour(0x00404080));
@@ -24,21 +25,21 @@ FormMenu::FormMenu()
         const char *name;
         const char *caption;
         int top, height;
-        const char *opens;
+        QLatin1String opens;
     };
     const Entry entries[] = {
-        {&Command4, "Command4", "Impara i nomi delle regioni", 240, 855, "FormOrvessa1"},
-        {&Command2, "Command2", "Colora le regioni", 1200, 795, "FormOrvessa2"},
-        {&Command3, "Command3", "Ricostruisci l'Orvessa", 2040, 855, "FormOrvessa3"},
-        {&Command5, "Command5", "Capoluoghi di regione", 3000, 855, "FormOrvessa4"},
-        {&Command6, "Command6", "Abbina capoluoghi e regioni", 3960, 855, "FormOrvessa5"},
+        {&Command4, "Command4", "Impara i nomi delle regioni", 240, 855, windowName::LearnNames},
+        {&Command2, "Command2", "Colora le regioni", 1200, 795, windowName::Colour},
+        {&Command3, "Command3", "Ricostruisci l'Orvessa", 2040, 855, windowName::Rebuild},
+        {&Command5, "Command5", "Capoluoghi di regione", 3000, 855, windowName::Capitals},
+        {&Command6, "Command6", "Abbina capoluoghi e regioni", 3960, 855, windowName::Match},
     };
     for (const Entry &entry : entries) {
         auto *button = new QPushButton(QString::fromUtf8(entry.caption), client());
         button->setObjectName(QLatin1String(entry.name));
         toolkit::place(button, 2280, entry.top, 5115, entry.height);
         button->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 13.5));
-        const QString exercise = QLatin1String(entry.opens);
+        const QString exercise = entry.opens;
         connect(button, &QPushButton::clicked, this, [this, exercise] { open(exercise); });
         *entry.button = button;
     }

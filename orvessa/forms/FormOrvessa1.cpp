@@ -3,7 +3,7 @@
 
 #include "ExerciseFrame.h"
 #include "Modulo1.h"
-#include "OutlineMap.h"
+#include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Fonts.h"
@@ -31,26 +31,13 @@ constexpr quint32 DarkGreen = 0x00008000;
 } // namespace
 
 FormOrvessa1::FormOrvessa1()
-    : toolkit::Window(QStringLiteral("FormOrvessa1"))
+    : MapWindow(windowName::LearnNames, DarkGreen)
 {
-    Surface = new toolkit::DrawingSurface;
-    setClientWidget(Surface);
-    setClientSizeTwips(9510, 7785);
-    setBackgroundColour(toolkit::fromOleColour(DarkGreen));
-    setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/face-happy-32.gif")));
-
-    Surface->setBackgroundPicture(outlineMap());
-    // The lines close the map off below and to the right, so that no fill leaves it.
-    Surface->addLine(0, 6360, 5400, 6360);    // Line1
-    Surface->addLine(5400, 0, 5400, 6360);    // Line2
-    Surface->addLine(5160, 2280, 5400, 2280); // Line3
-
     // One exclusive group; a name raises its choice when it becomes the selected one,
     // whether by mouse or by the arrow keys.
     auto *group = new QButtonGroup(this);
-    for (int i = 0; i < 20; ++i) {
-        auto *option = new QRadioButton(QStringLiteral("Trentino Alto Adige"), Surface);
+    for (int i = 0; i < regions::Count; ++i) {
+        auto *option = new QRadioButton(QStringLiteral("Trentino Alto Adige"), surface);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         toolkit::place(option, 5700, 105 + 315 * i, 3255, 270);
         option->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 11.25));
@@ -70,7 +57,7 @@ FormOrvessa1::FormOrvessa1()
     // opens blank and waits for the child's first choice.
     Option1[0]->setFocus();
 
-    Frame = new ExerciseFrame(this, ExerciseFrame::Kind::Explore);
+    frame = new ExerciseFrame(this, ExerciseFrame::Kind::Explore);
 }
 
 void FormOrvessa1::load()
@@ -79,17 +66,17 @@ void FormOrvessa1::load()
     Modulo1::PuntoX = 100;
     Modulo1::PuntoY = 100;
     Modulo1::InizializzaRegioni();
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < regions::Count; ++i)
         Option1[i]->setText(Modulo1::Regioni[i]);
 }
 
 void FormOrvessa1::Option1_Click(int index)
 {
-    for (int j = 0; j < 20; ++j) {
+    for (int j = 0; j < regions::Count; ++j) {
         if (j != index)
             Option1[j]->setChecked(false);
     }
-    EvidenziaRegione(White);
+    EvidenziaRegione(White, QPoint(Modulo1::PuntoX, Modulo1::PuntoY));
     Modulo1::PuntoX = Modulo1::PuntiRegione[index][1];
     Modulo1::PuntoY = Modulo1::PuntiRegione[index][2];
     // Fourteen draws for eleven colours: the greys and light cyan would not stand out on
@@ -101,11 +88,11 @@ void FormOrvessa1::Option1_Click(int index)
         Modulo1::NumeroColore = 12;
     if (Modulo1::NumeroColore == 11)
         Modulo1::NumeroColore = 14;
-    EvidenziaRegione(Modulo1::NumeroColore);
+    EvidenziaRegione(Modulo1::NumeroColore, QPoint(Modulo1::PuntoX, Modulo1::PuntoY));
 }
 
-void FormOrvessa1::EvidenziaRegione(int colore)
+void FormOrvessa1::EvidenziaRegione(int colore, QPoint point)
 {
     Q_ASSERT(colore >= 0 && colore < 16);
-    Surface->floodFill(QPoint(Modulo1::PuntoX, Modulo1::PuntoY), SixteenColours[colore]);
+    fillRegion(point, SixteenColours[colore]);
 }

@@ -3,19 +3,17 @@
 
 #include "ExerciseFrame.h"
 #include "Modulo1.h"
-#include "ModuloColoriSuoni.h"
 #include "RegionPicture.h"
 #include "RegionTables.h"
+#include "WindowNames.h"
+#include "exercise/ExerciseModel.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/MessageBox.h"
 #include "toolkit/ProgramFolder.h"
 #include "toolkit/Properties.h"
-#include "toolkit/Random.h"
 #include "toolkit/Twips.h"
-#include "toolkit/WindowRegistry.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -23,39 +21,6 @@
 #include <QPixmap>
 
 namespace {
-
-// The client area: the silhouette as the window's background picture, unscaled at the top
-// left, and the three black lines that close the map off from the rest of the window.
-class SilhouetteSurface : public QWidget
-{
-public:
-    SilhouetteSurface()
-        : m_silhouette(QStringLiteral(":/pictures/silhouette.bmp"))
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        struct Line
-        {
-            int x1, y1, x2, y2; // twips
-        };
-        static constexpr Line Lines[] = {
-            {0, 6360, 5400, 6360},    // Line1, under the map
-            {5400, 0, 5400, 6360},    // Line2, right of the map
-            {5160, 2280, 5400, 2280}, // Line3, a short stroke at the map's right edge
-        };
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, m_silhouette);
-        painter.setPen(QPen(Qt::black, 0));
-        for (const Line &line : Lines)
-            painter.drawLine(toolkit::twipsPoint(line.x1, line.y1), toolkit::twipsPoint(line.x2, line.y2));
-    }
-
-private:
-    QPixmap m_silhouette;
-};
 
 // An image box keeps its top-left corner and takes its picture's size.
 void showPicture(QLabel *box, const QPixmap &picture)
@@ -73,20 +38,14 @@ QRect zoneRect(int k)
 } // namespace
 
 FormOrvessa3::FormOrvessa3()
-    : toolkit::Window(QStringLiteral("FormOrvessa3"))
+    : MapWindow(windowName::Rebuild, 0x00E0E0E0, Picture::Silhouette)
 {
-    setClientWidget(new SilhouetteSurface);
-    setClientSizeTwips(9510, 7785);
-    setBackgroundColour(toolkit::fromOleColour(0x00E0E0E0));
-    setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/face-happy-32.gif")));
-
     dragDrop = new toolkit::DragDrop(client());
     connect(dragDrop, &toolkit::DragDrop::dropped, this,
             [this](QWidget *, int index) { Image1_DragDrop(index); });
 
     // Image boxes with no picture: nothing of them shows, but they still take drops.
-    for (int k = 0; k < RegionCount; ++k) {
+    for (int k = 0; k < regions::Count; ++k) {
         Image1[k] = new QLabel(client());
         Image1[k]->setObjectName(QStringLiteral("Image1"));
         toolkit::setArrayIndex(Image1[k], k);
@@ -110,50 +69,49 @@ FormOrvessa3::FormOrvessa3()
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
+    connect(frame->model, &ExerciseModel::questionAsked, this, &FormOrvessa3::showQuestion);
+    connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
+        // A piece that cannot be read leaves its place on the silhouette black: a block in
+        // its stead would cover the neighbours' shapes and show the region wrong.
+        if (correct) {
+            showRegionPicture(Image1[RegioneCorrente()], RegioneCorrente());
+        }
+    });
 }
 
 void FormOrvessa3::load()
 {
-    frame->MenuAzzera_Click();
-    RegioniPosate = 0;
-    RegioneUsata.fill(false);
-    Modulo1::InizializzaRegioni();
-    GeneraEsercizio();
+    frame->startSeries();
 }
 
 void FormOrvessa3::GeneraEsercizio()
 {
-    if (RegioniPosate == RegionCount) {
-        frame->completeSeries();
-        return;
-    }
-    RegioneCorrente = ExerciseFrame::drawUnaskedRegion(RegioneUsata);
-    if (!showRegionPicture(Image2, RegioneCorrente))
-        showPicture(Image2, standInPicture(RegioneCorrente));
+    frame->model->askNext();
+}
+
+int FormOrvessa3::RegioneCorrente() const
+{
+    return frame->model->currentRegion();
+}
+
+int FormOrvessa3::RegioniPosate() const
+{
+    return frame->model->correctInRound();
+}
+
+void FormOrvessa3::showQuestion(int region)
+{
+    if (!showRegionPicture(Image2, region))
+        showPicture(Image2, standInPicture(region));
     // The zone on offer answers for every point of its rectangle, also where it overlaps
     // its neighbours' zones.
-    Image1[RegioneCorrente]->raise();
-    Label3->setText(Modulo1::Regioni[RegioneCorrente]);
+    Image1[region]->raise();
+    Label3->setText(Modulo1::Regioni[region]);
 }
 
 void FormOrvessa3::Image1_DragDrop(int Index)
 {
-    if (Index == RegioneCorrente) {
-        frame->showHappyFace();
-        ExerciseFrame::countCorrect();
-        ++RegioniPosate;
-        ModuloColoriSuoni::SuonoGiusto();
-        // A piece that cannot be read leaves its place on the silhouette black: a block in
-        // its stead would cover the neighbours' shapes and show the region wrong.
-        showRegionPicture(Image1[RegioneCorrente], RegioneCorrente);
-        frame->showCorrectCount();
-        GeneraEsercizio();
-    } else {
-        frame->showSadFace();
-        ExerciseFrame::countWrong();
-        ModuloColoriSuoni::SuonoSbagliato();
-        frame->showWrongCount();
-    }
+    frame->model->answer(Index == RegioneCorrente());
 }
 
 bool FormOrvessa3::showRegionPicture(QLabel *box, int k)

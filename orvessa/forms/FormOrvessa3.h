@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ExerciseFrame.h"
-#include "toolkit/Window.h"
+#include "MapWindow.h"
+#include "RegionTables.h"
 
-#include <QtGlobal>
-#include <array>
-
+class ExerciseFrame;
 class QLabel;
 
 namespace toolkit {
@@ -17,12 +15,10 @@ class DragDrop;
 // a time, its picture and its name. The child drags the picture onto the region's place;
 // a correct drop paints the region into the silhouette and offers the next one. When all
 // twenty are in place the child is praised and the puzzle window takes over.
-class FormOrvessa3 : public toolkit::Window
+class FormOrvessa3 : public MapWindow
 {
     Q_OBJECT
 public:
-    static constexpr int RegionCount = 20;
-
     FormOrvessa3();
 
     // Counters to "0", a new series, the catalogue, the first region.
@@ -32,8 +28,13 @@ public:
     // are placed.
     void GeneraEsercizio();
 
-    ExerciseFrame *frame = nullptr;
-    QLabel *Image1[RegionCount] = {}; // drop zones, one per region, over the silhouette
+    ExerciseFrame *frame = nullptr; // the score, and the series of questions in its model
+
+    // The series by the names the design gives it; the exercise model keeps it.
+    int RegioneCorrente() const;
+    int RegioniPosate() const;
+
+    QLabel *Image1[regions::Count] = {}; // drop zones, one per region, over the silhouette
     QLabel *Image2 = nullptr;         // the picture of the region on offer, dragged
     QLabel *Label3 = nullptr;         // the name of the region on offer
     QLabel *Label4 = nullptr;         // the instruction
@@ -41,13 +42,10 @@ public:
 
 private:
     void Image1_DragDrop(int Index);
+    void showQuestion(int region);
 
     // Puts region k's picture into the box, or leaves the box as it is and returns false
     // when the picture cannot be read.
     bool showRegionPicture(QLabel *box, int k);
     QPixmap standInPicture(int k) const;
-
-    qint16 RegioneCorrente = 0;
-    ExerciseFrame::RegionsAsked RegioneUsata{};
-    qint16 RegioniPosate = 0;
 };

@@ -4,6 +4,8 @@
 #include "ExerciseFrame.h"
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
+#include "WindowNames.h"
+#include "exercise/ExerciseModel.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
@@ -11,8 +13,6 @@
 #include "toolkit/Properties.h"
 #include "toolkit/Random.h"
 #include "toolkit/Twips.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -40,13 +40,15 @@ bool isBlack(const QColor &colour) { return toolkit::toOleColour(colour) == 0; }
 } // namespace
 
 FormOrvessa5::FormOrvessa5()
-    : toolkit::Window(QStringLiteral("FormOrvessa5"))
+    : toolkit::Window(windowName::Match)
 {
     setClientSizeTwips(10305, 7695);
     setFont(toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     // The stored orange; the start step replaces it before the child can act.
     setBackgroundColour(toolkit::fromOleColour(0x000080FF));
-    frame = new ExerciseFrame(this, ExerciseFrame::Kind::ScoredMatch);
+    frame = new ExerciseFrame(this, ExerciseFrame::Kind::ScoredMatch, Pairs);
+    // A set once matched is dealt afresh at once.
+    connect(frame->model, &ExerciseModel::roundCompleted, this, &FormOrvessa5::ScombiccheraPosti);
 
     dragDrop = new toolkit::DragDrop(client());
     // The capital boxes are the only drop targets.
@@ -66,6 +68,14 @@ FormOrvessa5::FormOrvessa5()
     }
 
     connect(this, &toolkit::Window::activated, this, &FormOrvessa5::start);
+    // A wrong match turns the board black; the next right one gives it a colour again,
+    // drawn before the clip is.
+    connect(frame->model, &ExerciseModel::answerCounted, this, [this](bool correct) {
+        if (!correct)
+            setBackgroundColour(Qt::black);
+        else if (isBlack(backgroundColour()))
+            setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
+    });
 }
 
 void FormOrvessa5::start()
@@ -83,13 +93,10 @@ void FormOrvessa5::start()
 void FormOrvessa5::ScombiccheraPosti()
 {
     setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
-    CoppieAbbinate = 0;
-    int drawn[Pairs] = {};
+    frame->model->startRound();
+    const QList<int> drawn = ExerciseModel::drawDistinctRegions(Pairs);
     for (int i = 0; i < Pairs; ++i) {
-        int k = toolkit::programRandom().below(20);
-        while (std::find(drawn, drawn + i, k) != drawn + i)
-            k = toolkit::programRandom().below(20);
-        drawn[i] = k;
+        const int k = drawn[i];
         Label3[i]->setText(Modulo1::Regioni[k]);
         Label4[i]->setText(Modulo1::Capoluoghi[k]);
         dragDrop->setDragSource(Label3[i]);
@@ -115,27 +122,18 @@ void FormOrvessa5::MescolaNomi()
 
 void FormOrvessa5::Label4_DragDrop(int Index, QWidget *Source)
 {
-    if (toolkit::property(Source, "Index").toInt() == Index) {
-        Label4[Index]->setText(Label4[Index]->text() + QStringLiteral("  ")
-                               + toolkit::property(Source, "Caption").toString());
-        toolkit::setProperty(Source, "Caption", QString());
-        // The emptied name box has done its work in this set: it no longer starts a drag,
-        // so it cannot be matched a second time and close the set before every pair is done.
-        dragDrop->setDragSource(Source, false);
-        frame->showHappyFace();
-        ExerciseFrame::countCorrect();
-        if (isBlack(backgroundColour()))
-            setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
-        frame->showCorrectCount();
-        ModuloColoriSuoni::SuonoGiusto();
-        ++CoppieAbbinate;
-        if (CoppieAbbinate == Pairs)
-            ScombiccheraPosti();
-    } else {
-        frame->showSadFace();
-        ExerciseFrame::countWrong();
-        frame->showWrongCount();
-        setBackgroundColour(Qt::black);
-        ModuloColoriSuoni::SuonoSbagliato();
-    }
+    const bool correct = toolkit::property(Source, "Index").toInt() == Index;
+    if (correct)
+        matchPair(Source, Index);
+    frame->model->answer(correct);
+}
+
+void FormOrvessa5::matchPair(QWidget *name, int Index)
+{
+    Label4[Index]->setText(Label4[Index]->text() + QStringLiteral("  ")
+                           + toolkit::property(name, "Caption").toString());
+    toolkit::setProperty(name, "Caption", QString());
+    // The emptied name box has done its work in this set: it no longer starts a drag, so it
+    // cannot be matched a second time and close the set before every pair is done.
+    dragDrop->setDragSource(name, false);
 }

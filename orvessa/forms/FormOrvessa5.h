@@ -35,7 +35,7 @@ private:
     void start();
     void MescolaNomi();
     void Label4_DragDrop(int Index, QWidget *Source);
+    void matchPair(QWidget *name, int Index);
 
     bool m_started = false;
-    qint16 CoppieAbbinate = 0;
 };

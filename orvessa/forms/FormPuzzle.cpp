@@ -2,6 +2,7 @@
 #include "FormPuzzle.h"
 
 #include "ExerciseFrame.h"
+#include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
@@ -88,7 +89,7 @@ QGroupBox *captionlessFrame(QWidget *parent, const char *name, int left, int top
 } // namespace
 
 FormPuzzle::FormPuzzle()
-    : toolkit::Window(QStringLiteral("FormPuzzle"))
+    : toolkit::Window(windowName::Puzzle)
 {
     setClientSizeTwips(8985, 7605);
     setBackgroundColour(toolkit::fromOleColour(Background));
@@ -131,6 +132,7 @@ void FormPuzzle::createPuzzle()
     GiocoPuzzle1 = registry.create(*clsid, m_site.get(), client(), &m_failure);
     if (!GiocoPuzzle1)
         return;
+    m_class = *registry.find(*clsid);
     m_puzzleWidget = GiocoPuzzle1->widget();
     m_puzzleWidget->setObjectName(QStringLiteral("GiocoPuzzle1"));
     const SavedLayout &saved = savedLayout();
@@ -155,31 +157,46 @@ void FormPuzzle::load()
 void FormPuzzle::Option1_Click(int index)
 {
     static constexpr qint16 Levels[3][2] = {{3, 3}, {4, 4}, {5, 4}}; // rows, columns
-    if (put(DispRighe, Levels[index][0]) && put(DispColonne, Levels[index][1]))
+    if (put(QStringLiteral("Righe"), Levels[index][0]) && put(QStringLiteral("Colonne"), Levels[index][1]))
         shuffle();
 }
 
 void FormPuzzle::Option2_Click(int index)
 {
-    if (put(DispPuzzleAScambio, index == 0))
+    if (put(QStringLiteral("PuzzleAScambio"), index == 0))
         shuffle();
 }
 
-bool FormPuzzle::put(qint32 member, const QVariant &value)
+std::optional<component::DispId> FormPuzzle::dispatchId(const QString &member) const
+{
+    const component::Member *found = GiocoPuzzle1 ? m_class.member(member) : nullptr;
+    return found ? std::optional(found->dispid) : std::nullopt;
+}
+
+bool FormPuzzle::put(const QString &member, const QVariant &value)
 {
     if (!GiocoPuzzle1)
         return false;
-    const component::InvokeResult result = GiocoPuzzle1->invoke(member, component::InvokeKind::Put, {value});
-    if (!result.ok())
-        giveUp(QStringLiteral("writing member %1 failed with code %2").arg(member, 0, 16).arg(int(result.error)));
-    return result.ok();
+    return invoke(member, component::InvokeKind::Put, {value}, QStringLiteral("writing ") + member);
 }
 
 bool FormPuzzle::shuffle()
 {
-    const component::InvokeResult result = GiocoPuzzle1->invoke(DispMischiaCaselle, component::InvokeKind::Method);
+    return invoke(QStringLiteral("MischiaCaselle"), component::InvokeKind::Method, {},
+                  QStringLiteral("shuffling"));
+}
+
+bool FormPuzzle::invoke(const QString &member, component::InvokeKind kind, const QVariantList &args,
+                        const QString &what)
+{
+    const std::optional<component::DispId> id = dispatchId(member);
+    if (!id) {
+        giveUp(QStringLiteral("%1 failed: the control has no member %2").arg(what, member));
+        return false;
+    }
+    const component::InvokeResult result = GiocoPuzzle1->invoke(*id, kind, args);
     if (!result.ok())
-        giveUp(QStringLiteral("shuffling failed with code %1").arg(int(result.error)));
+        giveUp(QStringLiteral("%1 failed with code %2").arg(what).arg(int(result.error)));
     return result.ok();
 }
 
@@ -190,6 +207,6 @@ void FormPuzzle::giveUp(const QString &reason)
                                        "Torniamo al menù e giochiamo ancora!"),
                         toolkit::MessageIcon::Information, toolkit::MessageButtons::Ok,
                         QStringLiteral("Orvessa"));
-    toolkit::windows().show(QStringLiteral("FormMenu"));
+    toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(this);
 }

@@ -3,8 +3,12 @@
 
 #include "toolkit/Window.h"
 
+#include <component/ClassInfo.h>
+#include <component/Control.h>
+
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QRadioButton;
@@ -36,11 +40,9 @@ public:
     QRadioButton *Option2[2] = {};
     ExerciseFrame *frame = nullptr;
 
-    // Dispatch identifiers of the members this window uses.
-    static constexpr qint32 DispRighe = 0x68030005;
-    static constexpr qint32 DispColonne = 0x68030004;
-    static constexpr qint32 DispPuzzleAScambio = 0x68030000;
-    static constexpr qint32 DispMischiaCaselle = 0x60030012;
+    // The dispatch identifier of a property or method of the control, as its library
+    // describes it; none when the control is missing or has no member of that name.
+    std::optional<component::DispId> dispatchId(const QString &member) const;
 
 private:
     void createPuzzle();
@@ -48,11 +50,17 @@ private:
     void Option2_Click(int index);
     // Writes a property or calls a method of the puzzle; false (after telling the child and
     // going back to the menu) when the control is missing or the call fails.
-    bool put(qint32 member, const QVariant &value);
+    bool put(const QString &member, const QVariant &value);
     bool shuffle();
+    // Calls a member by name, late-bound; false (after giving up) when that fails.
+    bool invoke(const QString &member, component::InvokeKind kind, const QVariantList &args,
+                const QString &what);
     void giveUp(const QString &reason);
 
+    // The control's events (a move made, the puzzle solved) are not handled here: the
+    // control shows a solved puzzle itself.
     std::unique_ptr<component::BasicSite> m_site;
+    component::ClassInfo m_class;
     QPointer<QWidget> m_puzzleWidget;
     QString m_failure;
 };

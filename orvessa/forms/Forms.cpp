@@ -8,17 +8,18 @@
 #include "FormColora.h"
 #include "FormOrvessa3.h"
 #include "FormOrvessa5.h"
+#include "WindowNames.h"
 #include "toolkit/WindowRegistry.h"
 
 void registerForms()
 {
     auto &registry = toolkit::windows();
-    registry.registerWindow(QStringLiteral("FormAvvio"), [] { return new FormAvvio; });
-    registry.registerWindow(QStringLiteral("FormMenu"), [] { return new FormMenu; });
-    registry.registerWindow(QStringLiteral("FormOrvessa1"), [] { return new FormOrvessa1; });
-    registry.registerWindow(QStringLiteral("FormOrvessa2"), [] { return new FormOrvessa2; });
-    registry.registerWindow(QStringLiteral("FormOrvessa3"), [] { return new FormOrvessa3; });
-    registry.registerWindow(QStringLiteral("FormOrvessa4"), [] { return new FormOrvessa4; });
-    registry.registerWindow(QStringLiteral("FormOrvessa5"), [] { return new FormOrvessa5; });
-    registry.registerWindow(QStringLiteral("FormPuzzle"), [] { return new FormPuzzle; });
+    registry.registerWindow(windowName::Start, [] { return new FormAvvio; });
+    registry.registerWindow(windowName::Menu, [] { return new FormMenu; });
+    registry.registerWindow(windowName::LearnNames, [] { return new FormOrvessa1; });
+    registry.registerWindow(windowName::Colour, [] { return new FormOrvessa2; });
+    registry.registerWindow(windowName::Rebuild, [] { return new FormOrvessa3; });
+    registry.registerWindow(windowName::Capitals, [] { return new FormOrvessa4; });
+    registry.registerWindow(windowName::Match, [] { return new FormOrvessa5; });
+    registry.registerWindow(windowName::Puzzle, [] { return new FormPuzzle; });
 }

@@ -21,7 +21,6 @@ public:
     using Factory = std::function<Window *()>;
 
     void registerWindow(const QString &name, Factory factory);
-    bool isRegistered(const QString &name) const { return m_factories.contains(name); }
 
     // Shows the window, not modal. Returns it, or nullptr when no window has that name.
     Window *show(const QString &name);

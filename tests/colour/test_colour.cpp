@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
         QCOMPARE(Modulo1::NumeroEsatti, qint16(0));
         QCOMPARE(asked(form), question);
-        QCOMPARE(form->RegioniColorate, qint16(1));
+        QCOMPARE(form->RegioniColorate(), 1);
         QCOMPARE(form->surface->image(), painted);
     }
 
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
         Harness::flushDeletes();
         form = open(window);
-        QCOMPARE(form->RegioniColorate, qint16(0));
+        QCOMPARE(form->RegioniColorate(), 0);
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
     }
 };

@@ -6,6 +6,7 @@
 #include "forms/ExerciseFrame.h"
 #include "forms/FormMenu.h"
 #include "forms/Forms.h"
+#include "exercise/ExerciseModel.h"
 #include "toolkit/Fonts.h"
 
 #include <QLabel>
@@ -33,15 +34,7 @@ public:
 
     void answer(bool correct)
     {
-        if (correct) {
-            frame->showHappyFace();
-            ExerciseFrame::countCorrect();
-            frame->showCorrectCount();
-        } else {
-            frame->showSadFace();
-            ExerciseFrame::countWrong();
-            frame->showWrongCount();
-        }
+        frame->model->answer(correct);
     }
 
     ExerciseFrame *frame;

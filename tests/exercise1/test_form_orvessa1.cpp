@@ -102,13 +102,13 @@ private slots:
         QCOMPARE(Modulo1::PuntoY, qint16(100));
 
         QCOMPARE(form->windowTitle(), QString());
-        QCOMPARE(form->client(), form->Surface);
-        QCOMPARE(form->Surface->size(), QSize(634, 519));
+        QCOMPARE(form->client(), form->surface);
+        QCOMPARE(form->surface->size(), QSize(634, 519));
         QCOMPARE(form->backgroundColour(), QColor(0, 128, 0));
         QVERIFY(form->findChildren<QLabel *>().isEmpty()); // no score, no faces
-        QVERIFY(!form->Frame->MenuAzzera);
-        QCOMPARE(form->Frame->MenuInformazioni->text(), QStringLiteral("Informazioni     "));
-        QCOMPARE(form->Frame->mnuEsci->text(), QStringLiteral("Esci"));
+        QVERIFY(!form->frame->MenuAzzera);
+        QCOMPARE(form->frame->MenuInformazioni->text(), QStringLiteral("Informazioni     "));
+        QCOMPARE(form->frame->mnuEsci->text(), QStringLiteral("Esci"));
 
         for (int i = 0; i < 20; ++i) {
             QRadioButton *option = form->Option1[i];
@@ -126,11 +126,11 @@ private slots:
         // The blank map at the corner, closed off by the three lines.
         const QImage picture = QImage(OutlineMap).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(358, 423));
-        QCOMPARE(form->Surface->image().size(), QSize(361, 425));
+        QCOMPARE(form->surface->image().size(), QSize(361, 425));
         for (const QPoint at : {QPoint(0, 0), QPoint(100, 100), QPoint(357, 422), QPoint(200, 372)})
-            QCOMPARE(form->Surface->pixelColour(at), QColor(picture.pixel(at)));
+            QCOMPARE(form->surface->pixelColour(at), QColor(picture.pixel(at)));
         for (const QPoint at : {QPoint(0, 424), QPoint(360, 0), QPoint(344, 152)})
-            QCOMPARE(form->Surface->pixelColour(at), QColor(Qt::black));
+            QCOMPARE(form->surface->pixelColour(at), QColor(Qt::black));
     }
 
     void choosingANamePaintsOnlyItsRegion_data()
@@ -147,16 +147,16 @@ private slots:
         QFETCH(int, region);
         testing::Harness harness(100 + region);
         FormOrvessa1 *form = open();
-        const QImage blank = form->Surface->image();
+        const QImage blank = form->surface->image();
 
         choose(form, region);
         QCOMPARE(chosen(form), QStringList{Modulo1::Regioni[region]});
         const int colour = Modulo1::NumeroColore;
         QVERIFY(colour >= 1 && colour <= 14);
         int painted = 0;
-        QCOMPARE(form->Surface->image(), withOnlyPainted(blank, region, SixteenColours[colour], &painted));
+        QCOMPARE(form->surface->image(), withOnlyPainted(blank, region, SixteenColours[colour], &painted));
         QVERIFY2(painted > 50, "the fill point must lie inside its region");
-        QCOMPARE(form->Surface->pixelColour(fillPoint(region)).rgb(), SixteenColours[colour]);
+        QCOMPARE(form->surface->pixelColour(fillPoint(region)).rgb(), SixteenColours[colour]);
         QCOMPARE(Modulo1::PuntoX, Modulo1::PuntiRegione[region][1]);
         QCOMPARE(Modulo1::PuntoY, Modulo1::PuntiRegione[region][2]);
         QVERIFY(harness.sounds.played.isEmpty() && harness.sounds.alerts == 0);
@@ -168,12 +168,12 @@ private slots:
     {
         testing::Harness harness(7);
         FormOrvessa1 *form = open();
-        const QImage blank = form->Surface->image();
+        const QImage blank = form->surface->image();
         const int order[] = {4, 15, 7, 11, 18, 8, 16, 19, 5, 9, 17, 6, 0, 10, 3, 1, 12, 2, 14, 13, 4, 11, 7};
         for (const int region : order) {
             choose(form, region);
             QCOMPARE(chosen(form), QStringList{Modulo1::Regioni[region]});
-            QCOMPARE(form->Surface->image(),
+            QCOMPARE(form->surface->image(),
                      withOnlyPainted(blank, region, SixteenColours[Modulo1::NumeroColore]));
         }
     }
@@ -188,7 +188,7 @@ private slots:
         for (int k = 0; k < 2800; ++k) {
             const int region = k % 20;
             choose(form, region);
-            const int painted = colourNumber(form->Surface->pixelColour(fillPoint(region)));
+            const int painted = colourNumber(form->surface->pixelColour(fillPoint(region)));
             QCOMPARE(painted, int(Modulo1::NumeroColore));
             ++seen[painted];
         }
@@ -206,11 +206,11 @@ private slots:
         testing::Harness harness(3);
         FormOrvessa1 *form = open();
         choose(form, 14);
-        const QImage painted = form->Surface->image();
+        const QImage painted = form->surface->image();
         // Minimised and restored, then drawn again from scratch.
         form->showMinimized();
         form->showNormal();
-        const QImage shown = form->Surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.copy(painted.rect()), painted);
         QCOMPARE(QColor(shown.pixel(200, 372)).rgb(), SixteenColours[Modulo1::NumeroColore]);
     }
@@ -222,13 +222,13 @@ private slots:
         FormOrvessa1 *form = open();
         QApplication::setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
-        const QImage blank = form->Surface->image();
+        const QImage blank = form->surface->image();
         QTest::keyClick(form->Option1[0], Qt::Key_Space);
         QCOMPARE(chosen(form), QStringList{"Abruzzo"});
-        QCOMPARE(form->Surface->image(), withOnlyPainted(blank, 0, SixteenColours[Modulo1::NumeroColore]));
+        QCOMPARE(form->surface->image(), withOnlyPainted(blank, 0, SixteenColours[Modulo1::NumeroColore]));
         QTest::keyClick(form->Option1[0], Qt::Key_Down);
         QCOMPARE(chosen(form), QStringList{"Basilicata"});
-        QCOMPARE(form->Surface->image(), withOnlyPainted(blank, 1, SixteenColours[Modulo1::NumeroColore]));
+        QCOMPARE(form->surface->image(), withOnlyPainted(blank, 1, SixteenColours[Modulo1::NumeroColore]));
     }
 
     void theMenuOpensItAndEsciLeadsBack()
@@ -242,21 +242,21 @@ private slots:
         auto *form = static_cast<FormOrvessa1 *>(toolkit::windows().find(QStringLiteral("FormOrvessa1")));
         QVERIFY(form->isVisible());
 
-        testing::clickMenuCommand(form, form->Frame->MenuInformazioni);
+        testing::clickMenuCommand(form, form->frame->MenuInformazioni);
         QCOMPARE(harness.messages.size(), 1);
         QCOMPARE(harness.messages[0].icon, toolkit::MessageIcon::Information);
 
         choose(form, 8);
-        const QImage before = form->Surface->image();
-        testing::clickMenuCommand(form, form->Frame->mnuEsci); // no: stay, as it was
+        const QImage before = form->surface->image();
+        testing::clickMenuCommand(form, form->frame->mnuEsci); // no: stay, as it was
         QCOMPARE(harness.messages.size(), 2);
         QCOMPARE(harness.messages[1].text, QStringLiteral("Vuoi tornare al menù?"));
         testing::Harness::flushDeletes();
         QCOMPARE(toolkit::windows().openWindows(), QStringList{"FormOrvessa1"});
-        QCOMPARE(form->Surface->image(), before);
+        QCOMPARE(form->surface->image(), before);
         QCOMPARE(chosen(form), QStringList{"Lombardia"});
 
-        testing::clickMenuCommand(form, form->Frame->mnuEsci); // yes: back to the menu
+        testing::clickMenuCommand(form, form->frame->mnuEsci); // yes: back to the menu
         testing::Harness::flushDeletes();
         QCOMPARE(toolkit::windows().openWindows(), QStringList{"FormMenu"});
         QCOMPARE(harness.ended, 0);
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(chosen(form).isEmpty());
         QCOMPARE(Modulo1::PuntoX, qint16(100));
-        QCOMPARE(form->Surface->pixelColour(fillPoint(8)), QColor(Qt::white));
+        QCOMPARE(form->surface->pixelColour(fillPoint(8)), QColor(Qt::white));
     }
 };
 

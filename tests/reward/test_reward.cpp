@@ -26,9 +26,12 @@ FormPuzzle *openPuzzle()
     return qobject_cast<FormPuzzle *>(windows().show(QStringLiteral("FormPuzzle")));
 }
 
-QVariant get(FormPuzzle *form, qint32 member)
+QVariant get(FormPuzzle *form, const char *member)
 {
-    const auto result = form->GiocoPuzzle1->invoke(member, component::InvokeKind::Get);
+    const std::optional<component::DispId> id = form->dispatchId(QLatin1String(member));
+    if (!id)
+        return QVariant();
+    const auto result = form->GiocoPuzzle1->invoke(*id, component::InvokeKind::Get);
     return result.ok() ? result.value : QVariant();
 }
 
@@ -41,8 +44,8 @@ struct Board
 
 Board boardOf(FormPuzzle *form)
 {
-    return {get(form, FormPuzzle::DispRighe).toInt(), get(form, FormPuzzle::DispColonne).toInt(),
-            get(form, FormPuzzle::DispPuzzleAScambio).toInt() != 0, form->GiocoPuzzle1->widget()->size()};
+    return {get(form, "Righe").toInt(), get(form, "Colonne").toInt(),
+            get(form, "PuzzleAScambio").toInt() != 0, form->GiocoPuzzle1->widget()->size()};
 }
 
 } // namespace

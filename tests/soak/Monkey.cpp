@@ -4,6 +4,9 @@
 #include "PuzzleView.h"
 
 #include "Modulo1.h"
+#include "RegionTables.h"
+#include "exercise/ExerciseModel.h"
+#include "forms/ExerciseFrame.h"
 #include "forms/FormColora.h"
 #include "forms/FormOrvessa3.h"
 #include "forms/FormOrvessa5.h"
@@ -280,7 +283,7 @@ QString Monkey::answer(toolkit::Window *window)
     if (auto *map = qobject_cast<FormColora *>(window)) {
         const QString done = QStringLiteral("right button for \"%1\"").arg(map->Label3->text());
         m_expectCorrect = true;
-        clickAt(window, centreIn(window, map->Command1[map->RegioneCorrente]));
+        clickAt(window, centreIn(window, map->Command1[map->RegioneCorrente()]));
         return done;
     }
     if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
@@ -321,7 +324,7 @@ QString Monkey::solvePuzzle(FormPuzzle *window)
     const QPoint elsewhere = board->mapTo(window, randomPointIn(board));
     const bool watch = chance(0.25);
 
-    const std::optional<PuzzleView> view = PuzzleView::read(*window->GiocoPuzzle1);
+    const std::optional<PuzzleView> view = PuzzleView::read(*window);
     const std::optional<QPoint> move = view ? view->nextClick() : std::nullopt;
     if (!move) {
         // Solved and blinking: now and then the child watches while the blink's timer ticks
@@ -335,7 +338,7 @@ QString Monkey::solvePuzzle(FormPuzzle *window)
         return QStringLiteral("puzzle click at (%1, %2)").arg(elsewhere.x()).arg(elsewhere.y());
     }
     clickAt(window, board->mapTo(window, *move));
-    if (const std::optional<PuzzleView> after = PuzzleView::read(*window->GiocoPuzzle1); after && after->whole()) {
+    if (const std::optional<PuzzleView> after = PuzzleView::read(*window); after && after->whole()) {
         ++m_tally.solved;
         m_blink.start();
         m_watchBlink = watch;
@@ -359,7 +362,7 @@ QString Monkey::dragSource(toolkit::Window *window)
     if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
         source = rebuild->Image2;
         if (chance(0.5))
-            target = rebuild->Image1[below(FormOrvessa3::RegionCount)];
+            target = rebuild->Image1[below(regions::Count)];
     } else if (auto *match = qobject_cast<FormOrvessa5 *>(window)) {
         source = match->Label3[below(Pairs)];
         if (chance(0.6))
@@ -618,7 +621,7 @@ QString Monkey::checkSeries(toolkit::Window *now, int correct)
     if (m_seriesRight >= SeriesLength)
         return QStringLiteral("%1 goes on after twenty right answers").arg(m_windowName);
     if (auto *map = qobject_cast<FormColora *>(now)) {
-        const int used = int(std::count(std::begin(map->RegioneUsata), std::end(map->RegioneUsata), true));
+        const int used = map->frame->model->askedCount();
         if (used != m_seriesRight + 1)
             return QStringLiteral("%1 regions marked as asked after %2 right answers").arg(used).arg(m_seriesRight);
     }

@@ -10,13 +10,16 @@
 
 namespace {
 
-constexpr qint32 DispPicture = 0x68030006;
 // The grid lines run over the tiles' edges: a piece is told by what lies inside them.
 constexpr int Margin = 3;
 
-QVariant get(component::Control &puzzle, qint32 member)
+// A property of the window's puzzle, by the name its library describes it with.
+QVariant get(const FormPuzzle &window, const char *member)
 {
-    const component::InvokeResult result = puzzle.invoke(member, component::InvokeKind::Get);
+    const std::optional<component::DispId> id = window.dispatchId(QLatin1String(member));
+    if (!id)
+        return QVariant();
+    const component::InvokeResult result = window.GiocoPuzzle1->invoke(*id, component::InvokeKind::Get);
     return result.ok() ? result.value : QVariant();
 }
 
@@ -33,14 +36,14 @@ size_t tileHash(const QImage &image, QRect tile)
 
 } // namespace
 
-std::optional<PuzzleView> PuzzleView::read(component::Control &puzzle)
+std::optional<PuzzleView> PuzzleView::read(const FormPuzzle &puzzle)
 {
-    if (!get(puzzle, FormPuzzle::DispPuzzleAScambio).toBool())
+    if (!get(puzzle, "PuzzleAScambio").toBool())
         return std::nullopt;
-    const QImage picture = get(puzzle, DispPicture).value<QImage>().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = get(puzzle, "Picture").value<QImage>().convertToFormat(QImage::Format_RGB32);
     PuzzleView view;
-    view.m_rows = get(puzzle, FormPuzzle::DispRighe).toInt();
-    view.m_columns = get(puzzle, FormPuzzle::DispColonne).toInt();
+    view.m_rows = get(puzzle, "Righe").toInt();
+    view.m_columns = get(puzzle, "Colonne").toInt();
     if (picture.isNull() || view.m_rows < 1 || view.m_columns < 1)
         return std::nullopt;
     view.m_tileWidth = picture.width() / view.m_columns;
@@ -66,7 +69,7 @@ std::optional<PuzzleView> PuzzleView::read(component::Control &puzzle)
         selected.insert(tileHash(negative, inside(cell)), cell);
     }
 
-    const QImage shown = puzzle.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = puzzle.GiocoPuzzle1->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (shown.width() < view.m_columns * view.m_tileWidth || shown.height() < view.m_rows * view.m_tileHeight)
         return std::nullopt;
     for (int cell = 0; cell < cells; ++cell) {

@@ -6,11 +6,8 @@
 #include <QPoint>
 #include <optional>
 
+class FormPuzzle;
 class QWidget;
-
-namespace component {
-class Control;
-}
 
 // A swap puzzle read the way a child reads it, from what the control shows: which piece of
 // the picture lies in each cell and which cell is selected (drawn inverted). The monkey
@@ -20,7 +17,7 @@ class PuzzleView
 public:
     // Reads the control's board; nothing when the puzzle is not a swap puzzle, or when its
     // picture has two pieces alike, so that what the board shows would not tell them apart.
-    static std::optional<PuzzleView> read(component::Control &puzzle);
+    static std::optional<PuzzleView> read(const FormPuzzle &puzzle);
 
     // The move that brings one more piece home: the selected piece's place when a piece is
     // selected (the selected cell itself when it is home already), else the first cell

@@ -56,6 +56,9 @@ struct ClassInfo
 
     // The property or method of the default interface with this identifier, if any.
     const Member *member(DispId dispid) const;
+    // The property or method of the default interface with this name (case-insensitive, as
+    // late binding resolves names), if any.
+    const Member *member(const QString &name) const;
 };
 
 // The classes a library describes in its metadata (the object a library puts in its plugin

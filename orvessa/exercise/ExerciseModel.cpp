@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ExerciseModel.h"
+
+#include "Modulo1.h"
+#include "toolkit/Random.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint16 MostAnswers = 32767;
+
+void increment(qint16 &count)
+{
+    if (count < MostAnswers)
+        ++count;
+}
+
+} // namespace
+
+ExerciseModel::ExerciseModel(int roundLength, Asking asking, QObject *parent)
+    : QObject(parent)
+    , m_roundLength(roundLength)
+    , m_asking(asking)
+{
+    Q_ASSERT(asking == Asking::WholeSet || roundLength <= regions::Count);
+}
+
+void ExerciseModel::resetScore()
+{
+    Modulo1::NumeroEsatti = 0;
+    Modulo1::NumeroErrati = 0;
+    emit scoreReset();
+}
+
+qint16 ExerciseModel::correctCount()
+{
+    return Modulo1::NumeroEsatti;
+}
+
+qint16 ExerciseModel::wrongCount()
+{
+    return Modulo1::NumeroErrati;
+}
+
+void ExerciseModel::startRound()
+{
+    m_asked.fill(false);
+    m_correctInRound = 0;
+}
+
+void ExerciseModel::askNext()
+{
+    if (m_correctInRound == m_roundLength) {
+        emit roundCompleted();
+        return;
+    }
+    if (m_asking != Asking::OneRegionAtATime)
+        return;
+    m_current = drawUnaskedRegion();
+    emit questionAsked(m_current);
+}
+
+void ExerciseModel::answer(bool correct)
+{
+    if (correct) {
+        increment(Modulo1::NumeroEsatti);
+        ++m_correctInRound;
+    } else {
+        increment(Modulo1::NumeroErrati);
+    }
+    emit answerCounted(correct);
+    emit answered(correct);
+    if (correct)
+        askNext();
+}
+
+int ExerciseModel::askedCount() const
+{
+    return int(std::count(m_asked.begin(), m_asked.end(), true));
+}
+
+int ExerciseModel::drawUnaskedRegion()
+{
+    Q_ASSERT(askedCount() < regions::Count);
+    int region = toolkit::programRandom().below(regions::Count);
+    while (m_asked[size_t(region)]) {
+        ++region;
+        if (region == regions::Count)
+            region = 0;
+    }
+    m_asked[size_t(region)] = true;
+    return region;
+}
+
+QList<int> ExerciseModel::drawDistinctRegions(int count)
+{
+    Q_ASSERT(count <= regions::Count);
+    QList<int> drawn;
+    drawn.reserve(count);
+    auto &random = toolkit::programRandom();
+    while (drawn.size() < count) {
+        int region = random.below(regions::Count);
+        while (drawn.contains(region))
+            region = random.below(regions::Count);
+        drawn.append(region);
+    }
+    return drawn;
+}

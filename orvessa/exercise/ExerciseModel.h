@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RegionTables.h"
+
+#include <QList>
+#include <QObject>
+
+#include <array>
+
+// What an exercise knows, without any window: the score, the round of questions and the
+// region asked now. The windows show it and feed it the child's answers.
+//
+// A round is a fixed number of correct answers. The twenty-question exercises ask the
+// regions one at a time, each once per round (a round is the whole series); the match
+// exercise deals its sets itself and only counts the pairs of the set here.
+//
+// The score is the answer counters of Modulo1, shared by every exercise window, so a count
+// survives closing one window and opening another, as the child expects.
+class ExerciseModel : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Asking {
+        OneRegionAtATime, // each correct answer leads to the next region of the round
+        WholeSet,         // the window puts up all questions of the round at once
+    };
+
+    ExerciseModel(int roundLength, Asking asking, QObject *parent = nullptr);
+
+    // The score: both counts back to 0.
+    void resetScore();
+    static qint16 correctCount();
+    static qint16 wrongCount();
+
+    // A new round: no region asked, no correct answer yet. Asks nothing.
+    void startRound();
+
+    // Asks the next region not yet asked in this round, or, once the round has all its
+    // correct answers, ends it. Where the window asks the whole set, only the latter.
+    void askNext();
+
+    // The one way in for an answer the child gave. Counts it (the counts stop at 32767
+    // instead of overflowing), tells the window through answered(), and after a correct
+    // answer goes on to the next question or the end of the round.
+    void answer(bool correct);
+
+    int currentRegion() const { return m_current; }
+    int correctInRound() const { return m_correctInRound; }
+    int roundLength() const { return m_roundLength; }
+    bool wasAsked(int region) const { return m_asked[size_t(region)]; }
+    int askedCount() const;
+
+    // `count` different regions, each drawn afresh until it differs from those before it.
+    static QList<int> drawDistinctRegions(int count);
+
+signals:
+    void scoreReset();
+    // An answer was counted, nothing shown of it yet: the window may change its scene
+    // before the feedback (the match window colours its board here, before the clip).
+    void answerCounted(bool correct);
+    // Then the feedback, before the next question: the frame shows the face and the count
+    // and plays the clip, then the window gives its own reward (a fill, a picture).
+    void answered(bool correct);
+    void questionAsked(int region);
+    void roundCompleted();
+
+private:
+    // A random index, then the first region not yet asked at or after it, wrapping around
+    // from the last region to the first (a linear probe, not a fresh draw).
+    int drawUnaskedRegion();
+
+    const int m_roundLength;
+    const Asking m_asking;
+    std::array<bool, regions::Count> m_asked{};
+    int m_current = 0;
+    int m_correctInRound = 0;
+};

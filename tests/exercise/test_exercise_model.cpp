@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercise model without any window: the series of questions, the round and the score.
+#include "Modulo1.h"
+#include "RegionTables.h"
+#include "exercise/ExerciseModel.h"
+#include "toolkit/Random.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Plays one whole series of twenty correct answers and returns the regions in the order
+// they were asked.
+QList<int> playSeries(ExerciseModel &model)
+{
+    QSignalSpy asked(&model, &ExerciseModel::questionAsked);
+    model.startRound();
+    model.askNext();
+    for (int i = 0; i < regions::Count && !asked.isEmpty(); ++i)
+        model.answer(true);
+    QList<int> order;
+    for (const QList<QVariant> &signal : asked)
+        order.append(signal.at(0).toInt());
+    return order;
+}
+
+} // namespace
+
+class TestExerciseModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Modulo1::NumeroEsatti = 0;
+        Modulo1::NumeroErrati = 0;
+    }
+
+    // Whatever the seed, a series asks every region exactly once and then ends, once.
+    void seriesAsksEachRegionOnceThenEnds_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {0ull, 1ull, 42ull, 20261213ull, 0xFFFFFFFFFFull})
+            QTest::addRow("seed %llu", seed) << seed;
+    }
+    void seriesAsksEachRegionOnceThenEnds()
+    {
+        QFETCH(quint64, seed);
+        toolkit::programRandom().seed(seed);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        QSignalSpy ended(&model, &ExerciseModel::roundCompleted);
+        const QList<int> order = playSeries(model);
+        QCOMPARE(order.size(), regions::Count);
+        QList<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (int k = 0; k < regions::Count; ++k)
+            QCOMPARE(sorted.at(k), k);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(model.askedCount(), regions::Count);
+        QCOMPARE(model.correctInRound(), regions::Count);
+        QCOMPARE(ExerciseModel::correctCount(), qint16(regions::Count));
+    }
+
+    void sameSeedReplaysTheSameSeriesAnotherSeedNot()
+    {
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        toolkit::programRandom().seed(7);
+        const QList<int> first = playSeries(model);
+        toolkit::programRandom().seed(7);
+        QCOMPARE(playSeries(model), first);
+        toolkit::programRandom().seed(8);
+        QVERIFY(playSeries(model) != first);
+    }
+
+    // A wrong answer counts, keeps the question and asks nothing new.
+    void wrongAnswerKeepsTheQuestion()
+    {
+        toolkit::programRandom().seed(3);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        model.startRound();
+        model.askNext();
+        const int question = model.currentRegion();
+        QSignalSpy asked(&model, &ExerciseModel::questionAsked);
+        QSignalSpy answered(&model, &ExerciseModel::answered);
+        model.answer(false);
+        model.answer(false);
+        QCOMPARE(asked.size(), 0);
+        QCOMPARE(model.currentRegion(), question);
+        QCOMPARE(model.correctInRound(), 0);
+        QCOMPARE(ExerciseModel::wrongCount(), qint16(2));
+        QCOMPARE(ExerciseModel::correctCount(), qint16(0));
+        QCOMPARE(answered.size(), 2);
+        QCOMPARE(answered.at(0).at(0).toBool(), false);
+    }
+
+    // The window hears of the answer after it is counted, first to set its scene, then for the
+    // feedback, and only then comes the next question.
+    void answeredComesBetweenCountAndNextQuestion()
+    {
+        toolkit::programRandom().seed(5);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        model.startRound();
+        model.askNext();
+        const int question = model.currentRegion();
+        QList<QString> events;
+        connect(&model, &ExerciseModel::answerCounted, this, [&](bool) { events.append(QStringLiteral("counted")); });
+        connect(&model, &ExerciseModel::answered, this, [&](bool) {
+            events.append(QStringLiteral("answered %1 %2").arg(ExerciseModel::correctCount()).arg(model.currentRegion()));
+        });
+        connect(&model, &ExerciseModel::questionAsked, this, [&](int) { events.append(QStringLiteral("asked")); });
+        model.answer(true);
+        QCOMPARE(events, (QList<QString>{QStringLiteral("counted"), QStringLiteral("answered 1 %1").arg(question),
+                                 QStringLiteral("asked")}));
+    }
+
+    void countsStopAt32767_data()
+    {
+        QTest::addColumn<bool>("correct");
+        QTest::newRow("correct") << true;
+        QTest::newRow("wrong") << false;
+    }
+    void countsStopAt32767()
+    {
+        QFETCH(bool, correct);
+        // A round longer than any play, so that the round never ends here.
+        ExerciseModel model(1 << 20, ExerciseModel::Asking::WholeSet);
+        qint16 &count = correct ? Modulo1::NumeroEsatti : Modulo1::NumeroErrati;
+        count = 32766;
+        for (int i = 0; i < 3; ++i)
+            model.answer(correct);
+        QCOMPARE(count, qint16(32767));
+        model.resetScore();
+        QCOMPARE(ExerciseModel::correctCount(), qint16(0));
+        QCOMPARE(ExerciseModel::wrongCount(), qint16(0));
+    }
+
+    // The match round: only correct answers count towards it, and the round ends at its length.
+    void wholeSetRoundEndsAfterItsCorrectAnswers()
+    {
+        ExerciseModel model(7, ExerciseModel::Asking::WholeSet);
+        QSignalSpy ended(&model, &ExerciseModel::roundCompleted);
+        QSignalSpy asked(&model, &ExerciseModel::questionAsked);
+        model.startRound();
+        for (int i = 0; i < 6; ++i) {
+            model.answer(true);
+            model.answer(false);
+        }
+        QCOMPARE(ended.size(), 0);
+        model.answer(true);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(asked.size(), 0);
+    }
+
+    void drawDistinctRegionsGivesDifferentRegions_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {1ull, 2ull, 99ull})
+            QTest::addRow("seed %llu", seed) << seed;
+    }
+    void drawDistinctRegionsGivesDifferentRegions()
+    {
+        QFETCH(quint64, seed);
+        toolkit::programRandom().seed(seed);
+        const QList<int> drawn = ExerciseModel::drawDistinctRegions(7);
+        QCOMPARE(drawn.size(), 7);
+        for (int k : drawn) {
+            QVERIFY(k >= 0 && k < regions::Count);
+            QCOMPARE(drawn.count(k), 1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExerciseModel)
+#include "test_exercise_model.moc"
