@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
+#include "Gioco.h"
 #include "OrvessaPuzzleExport.h"
-#include "Tavola.h"
 
 #include <component/Control.h>
 #include <component/Dispatcher.h>
-#include <component/OleColour.h>
-#include <component/Timer.h>
-#include <component/UniformRandom.h>
 
 #include <QColor>
 #include <QImage>
@@ -20,8 +17,9 @@
 
 // The picture puzzle control. Its Picture is cut into Righe × Colonne tiles which
 // MischiaCaselle shuffles; the user puts them back by sliding tiles into the empty cell or,
-// with PuzzleAScambio, by clicking two tiles to exchange them. The board logic is Tavola's;
-// this widget draws on a retained surface, resizes itself, blinks and raises the events.
+// with PuzzleAScambio, by clicking two tiles to exchange them, with the mouse or with the
+// arrow keys and Space or Enter. The game itself is Gioco's; this widget shows it, passes
+// it the mouse and the keyboard, and publishes it to hosts.
 //
 // It has two faces over the same state:
 // - the late-bound one, through component::Control: invoke() by the dispatch identifiers of
@@ -31,7 +29,7 @@
 // - the Qt one, for forms, Qt Designer and early-bound C++: properties of the published
 //   names typed as Qt's editors expect (QPixmap, int, QColor), MischiaCaselle() and the two
 //   signals. Nothing there throws; a failure is kept in lastError().
-class ORVESSA_PUZZLE_EXPORT GiocoPuzzle : public QWidget, public component::Control
+class ORVESSA_PUZZLE_EXPORT GiocoPuzzle : public QWidget, public component::Control, private Gioco::Vista
 {
     Q_OBJECT
     Q_CLASSINFO("LateBoundPrefix", "dispatch")
@@ -86,28 +84,29 @@ public:
 
     // --- The late-bound face -----------------------------------------------------------------
     // The picture: none (an invalid QVariant), or a QImage, possibly empty (0 × 0).
-    QVariant Picture() const { return m_picture; }
-    void setPicture(const QVariant &picture);
-    qint16 Righe() const { return m_righe; }
-    void setRighe(qint16 righe);
-    qint16 Colonne() const { return m_colonne; }
-    void setColonne(qint16 colonne);
-    quint32 ColoreLinea() const { return m_coloreLinea; }
-    void setColoreLinea(quint32 colore);
-    qint16 SpessoreLinea() const { return m_spessoreLinea; }
-    void setSpessoreLinea(qint16 spessore);
-    bool SeLampeggiare() const { return m_seLampeggiare; }
-    void setSeLampeggiare(bool lampeggiare);
-    bool PuzzleAScambio() const { return m_puzzleAScambio; }
-    void setPuzzleAScambio(bool scambio);
+    QVariant Picture() const { return m_gioco.Picture(); }
+    void setPicture(const QVariant &picture) { m_gioco.setPicture(picture); }
+    qint16 Righe() const { return m_gioco.Righe(); }
+    void setRighe(qint16 righe) { m_gioco.setRighe(righe); }
+    qint16 Colonne() const { return m_gioco.Colonne(); }
+    void setColonne(qint16 colonne) { m_gioco.setColonne(colonne); }
+    quint32 ColoreLinea() const { return m_gioco.ColoreLinea(); }
+    void setColoreLinea(quint32 colore) { m_gioco.setColoreLinea(colore); }
+    qint16 SpessoreLinea() const { return m_gioco.SpessoreLinea(); }
+    void setSpessoreLinea(qint16 spessore) { m_gioco.setSpessoreLinea(spessore); }
+    bool SeLampeggiare() const { return m_gioco.SeLampeggiare(); }
+    void setSeLampeggiare(bool lampeggiare) { m_gioco.setSeLampeggiare(lampeggiare); }
+    bool PuzzleAScambio() const { return m_gioco.PuzzleAScambio(); }
+    void setPuzzleAScambio(bool scambio) { m_gioco.setPuzzleAScambio(scambio); }
 
-    Q_INVOKABLE void dispatchMischiaCaselle();
+    Q_INVOKABLE void dispatchMischiaCaselle() { m_gioco.MischiaCaselle(); }
 
-    // What tests look at and turn: the board, the drawing, the blink and the generator.
-    const Tavola &tavola() const { return m_tavola; }
-    const QImage &superficie() const { return m_superficie; }
-    qint16 contaLampeggi() const { return m_contaLampeggi; }
-    component::UniformRandom &generatore() { return m_generatore; }
+    // The game it shows; and what tests look at and turn.
+    const Gioco &gioco() const { return m_gioco; }
+    const Tavola &tavola() const { return m_gioco.tavola(); }
+    const QImage &superficie() const { return m_gioco.superficie(); }
+    qint16 contaLampeggi() const { return m_gioco.contaLampeggi(); }
+    component::UniformRandom &generatore() { return m_gioco.generatore(); }
 
 signals:
     void MossaEseguita();
@@ -117,48 +116,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool tipizzata(const std::function<void()> &work);
-    void notifica(const char *proprieta);
-    bool modalitaUtente() const;
-    QSize dimensioniImmagine() const;
-    void ridimensiona(QSize pixel);
 
-    void PreparaCaselle();
-    void MischiaScorrimento();
-    void MischiaScambio();
+    // Gioco::Vista
+    QSize dimensione() const override { return size(); }
+    void ridimensiona(QSize pixel) override { resize(pixel); }
+    void aggiorna() override { update(); }
 
-    void rilascia(QPointF posizione);
-    bool VerificaSoluzione();
-    bool VerificaSoluzioneScambio();
-    bool attuale(const Griglia &board) const;
+    void annuncia(bool valore);
 
-    void ridisegna();
-    void DisegnaCaselle() { disegna(m_tavola.scorrimento()); }
-    void DisegnaCaselleScambio() { disegna(m_tavola.scambio()); }
-    void disegna(const Griglia &board);
-    void invertiCasella(Cella cella);
-    void pulisci();
-    void adattaSuperficie();
-    void Timer1_Timer();
-
-    component::Site *m_site;
+    Gioco m_gioco;
     component::Dispatcher m_dispatcher;
-    std::unique_ptr<component::Timer> m_timer1;
-    component::UniformRandom m_generatore;   // the control's own, apart from its host's
-
-    QVariant m_picture;
-    QImage m_sorgente;   // the picture as tiles are copied from it
-    qint16 m_righe = 0;
-    qint16 m_colonne = 0;
-    quint32 m_coloreLinea = component::SystemButtonText;
-    qint16 m_spessoreLinea = 1;
-    bool m_seLampeggiare = false;
-    bool m_puzzleAScambio = false;
-
-    Tavola m_tavola;
-    qint16 m_contaLampeggi = 0;
-    QImage m_superficie;   // the retained drawing, the size of the control
     component::ErrorCode m_ultimoErrore = component::ErrorCode::None;
 };

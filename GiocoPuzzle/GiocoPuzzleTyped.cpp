@@ -53,7 +53,8 @@ bool GiocoPuzzle::tipizzata(const std::function<void()> &work)
 
 QPixmap GiocoPuzzle::pixmap() const
 {
-    return m_picture.isValid() ? QPixmap::fromImage(m_picture.value<QImage>()) : QPixmap();
+    const QVariant picture = m_gioco.Picture();
+    return picture.isValid() ? QPixmap::fromImage(picture.value<QImage>()) : QPixmap();
 }
 
 void GiocoPuzzle::setPicture(const QPixmap &picture)
@@ -78,7 +79,7 @@ void GiocoPuzzle::setColonne(int colonne)
 
 QColor GiocoPuzzle::coloreLinea() const
 {
-    return component::resolveOleColour(m_coloreLinea);
+    return component::resolveOleColour(m_gioco.ColoreLinea());
 }
 
 void GiocoPuzzle::setColoreLinea(const QColor &colore)

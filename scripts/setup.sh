@@ -10,6 +10,7 @@ packages=(
   qt6-tools-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libgif-dev
+  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   libbenchmark-dev
