@@ -185,8 +185,39 @@ QSize Gioco::dimensioniImmagine() const
 
 void Gioco::ridimensiona(QSize pixel)
 {
-    m_vista.ridimensiona(pixel.expandedTo(QSize(0, 0)));
+    m_tavolaPixel = pixel.expandedTo(QSize(0, 0));
+    m_vista.ridimensiona(m_scala == 1.0 ? m_tavolaPixel : (QSizeF(m_tavolaPixel) * m_scala).toSize());
     adattaSuperficie();
+}
+
+void Gioco::setScala(double scala)
+{
+    if (!(scala > 0) || scala == m_scala)
+        return;
+    m_scala = scala;
+    ridimensiona(m_tavolaPixel.isValid() ? m_tavolaPixel : m_vista.dimensione());
+    mostraDiNuovo();
+}
+
+void Gioco::setNitida(const QImage &picture)
+{
+    m_nitida = sorgente(picture);
+    mostraDiNuovo();
+}
+
+void Gioco::mostraDiNuovo()
+{
+    // The board as it stands, drawn again; a tile waiting for its partner stays marked.
+    if (m_picture.isValid() && !m_timer1->isEnabled() && modalitaUtente()) {
+        ridisegna();
+        if (m_puzzleAScambio && m_tavola.casellaScelta())
+            invertiCasella(m_tavola.scelta());
+    }
+}
+
+double Gioco::densita() const
+{
+    return m_scala * m_vista.rapportoSchermo();
 }
 
 void Gioco::PreparaCaselle()
@@ -393,8 +424,19 @@ void Gioco::disegna(const Griglia &board)
     pulisci();
     if (m_righe < 2 || m_colonne < 2 || !m_picture.isValid() || m_superficie.isNull())
         return;
-    const QImage &picture = m_sorgente;
+    // The sharp drawing of the same picture, where the host gave one, on a denser screen.
+    const bool nitida = densita() != 1.0 && !m_nitida.isNull()
+                        && (QSizeF(m_nitida.size()) / m_nitida.devicePixelRatio()).toSize() == m_sorgente.size();
+    const QImage &picture = nitida ? m_nitida : m_sorgente;
     QPainter painter(&m_superficie);
+    // Drawn in the picture's pixels; on a denser drawing each is several device pixels.
+    const double densita = this->densita();
+    const double immagine = picture.devicePixelRatio();
+    const bool unoAUno = densita == 1.0 && immagine == 1.0;
+    if (!unoAUno) {
+        painter.scale(densita, densita);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, densita != immagine);
+    }
     if (m_tavola.risolto()) {
         painter.drawImage(QPoint(0, 0), picture);
         return;
@@ -408,9 +450,13 @@ void Gioco::disegna(const Griglia &board)
         for (int r = 1; r <= m_righe; ++r) {
             for (int c = 1; c <= m_colonne; ++c) {
                 const Cella home = board.pezzo({qint16(r), qint16(c)});
-                if (home.riga > 0)
+                if (home.riga > 0 && unoAUno)
                     painter.drawImage(QPoint((c - 1) * tw, (r - 1) * th), picture,
                                       QRect((home.colonna - 1) * tw, (home.riga - 1) * th, tw, th));
+                else if (home.riga > 0)
+                    painter.drawImage(QRectF((c - 1) * tw, (r - 1) * th, tw, th), picture,
+                                      QRectF((home.colonna - 1) * tw * immagine, (home.riga - 1) * th * immagine,
+                                             tw * immagine, th * immagine));
             }
         }
     }
@@ -419,10 +465,12 @@ void Gioco::disegna(const Griglia &board)
     const QColor colore = component::resolveOleColour(m_coloreLinea);
     const int spessore = qMax(1, int(m_spessoreLinea));
     const int prima = spessore / 2;
+    const int largo = unoAUno ? m_superficie.width() : qRound(m_superficie.width() / densita);
+    const int alto = unoAUno ? m_superficie.height() : qRound(m_superficie.height() / densita);
     for (int j = 1; j < m_righe; ++j)
-        painter.fillRect(QRect(0, j * th - prima, m_superficie.width(), spessore), colore);
+        painter.fillRect(QRect(0, j * th - prima, largo, spessore), colore);
     for (int k = 1; k < m_colonne; ++k)
-        painter.fillRect(QRect(k * tw - prima, 0, spessore, m_superficie.height()), colore);
+        painter.fillRect(QRect(k * tw - prima, 0, spessore, alto), colore);
 }
 
 void Gioco::invertiCasella(Cella cella)
@@ -430,7 +478,9 @@ void Gioco::invertiCasella(Cella cella)
     adattaSuperficie();
     const int th = m_tavola.altezzaCasella();
     const int tw = m_tavola.larghezzaCasella();
-    const QRect casella = QRect((cella.colonna - 1) * tw, (cella.riga - 1) * th, tw, th) & m_superficie.rect();
+    const double densita = this->densita();
+    const QRectF tile((cella.colonna - 1) * tw * densita, (cella.riga - 1) * th * densita, tw * densita, th * densita);
+    const QRect casella = (densita == 1.0 ? tile.toRect() : tile.toAlignedRect()) & m_superficie.rect();
     for (int y = casella.top(); y <= casella.bottom(); ++y) {
         auto *riga = reinterpret_cast<QRgb *>(m_superficie.scanLine(y));
         for (int x = casella.left(); x <= casella.right(); ++x)
@@ -448,8 +498,11 @@ void Gioco::pulisci()
 
 void Gioco::adattaSuperficie()
 {
-    // The surface follows the view's size; what was drawn stays where it was.
-    const QSize dimensione = m_vista.dimensione();
+    // The surface follows the view's size, in device pixels; what was drawn stays where it was.
+    const double densita = this->densita();
+    const QSize dimensione = densita == 1.0
+        ? m_vista.dimensione()
+        : (QSizeF(m_tavolaPixel.isValid() ? m_tavolaPixel : m_vista.dimensione()) * densita).toSize();
     if (m_superficie.size() == dimensione)
         return;
     QImage nuova(dimensione, QImage::Format_RGB32);
@@ -462,9 +515,18 @@ void Gioco::adattaSuperficie()
 void Gioco::dipingi(QPainter &painter)
 {
     adattaSuperficie();
-    painter.drawImage(QPoint(0, 0), m_superficie);
-    if (m_cursoreVisibile && giocabile())
+    const double schermo = m_vista.rapportoSchermo();
+    if (schermo == 1.0)
+        painter.drawImage(QPoint(0, 0), m_superficie);
+    else // one drawn pixel to one device pixel
+        painter.drawImage(QRectF(0, 0, m_superficie.width() / schermo, m_superficie.height() / schermo), m_superficie);
+    if (m_cursoreVisibile && giocabile()) {
+        painter.save();
+        if (m_scala != 1.0)
+            painter.scale(m_scala, m_scala);
         disegnaCursore(painter);
+        painter.restore();
+    }
 }
 
 // The keyboard's cursor: a ring just inside the cell's edge, dark outside and light inside,

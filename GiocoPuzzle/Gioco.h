@@ -39,6 +39,8 @@ public:
         virtual QSize dimensione() const = 0;       // the view's size in pixels
         virtual void ridimensiona(QSize pixel) = 0;  // the game sizes its view
         virtual void aggiorna() = 0;                 // repaint soon
+        // Device pixels to a pixel of the view: the game keeps its drawing that dense.
+        virtual double rapportoSchermo() const { return 1.0; }
     };
 
     // site may be null: then nobody is designing the view and nobody hears of changes.
@@ -71,6 +73,17 @@ public:
 
     void MischiaCaselle();
 
+    // The board shown `scala` times larger, for a host that scales its whole layout: the view
+    // grows with it, the drawing is kept at the screen's density and releases are read back
+    // in the picture's pixels. Tiles are still cut in the picture's pixels, so every scale
+    // shows the same cut.
+    double scala() const { return m_scala; }
+    void setScala(double scala);
+    // The same picture drawn for a denser screen (its device pixel ratio says how much
+    // denser), shown instead of the picture's own pixels when the board is drawn denser.
+    QImage nitida() const { return m_nitida; }
+    void setNitida(const QImage &picture);
+
     // Input from the view. A pointer release anywhere; a key press, which says whether the
     // game used it (arrows move the cursor, Space and Enter play the cursor's cell).
     void rilascia(QPointF posizione);
@@ -85,6 +98,8 @@ public:
     // The view's picture: the retained image, with the keyboard's cursor over it.
     void dipingi(QPainter &painter);
     void adattaSuperficie();
+    // Device pixels to a pixel of the board.
+    double densita() const;
 
     // What a person is told of the game: the puzzle and the cursor's cell in a few words,
     // the whole state in a sentence; and how many tiles are in their place.
@@ -132,6 +147,7 @@ private:
     void invertiCasella(Cella cella);
     void pulisci();
     void Timer1_Timer();
+    void mostraDiNuovo();
 
     Vista &m_vista;
     component::Site *m_site;
@@ -140,6 +156,9 @@ private:
 
     QVariant m_picture;
     QImage m_sorgente;   // the picture as tiles are copied from it
+    double m_scala = 1.0;
+    QImage m_nitida;     // the sharp drawing of the picture, if any
+    QSize m_tavolaPixel; // the board's size in the picture's pixels
     qint16 m_righe = 0;
     qint16 m_colonne = 0;
     quint32 m_coloreLinea = component::SystemButtonText;
@@ -149,7 +168,7 @@ private:
 
     Tavola m_tavola;
     qint16 m_contaLampeggi = 0;
-    QImage m_superficie;   // the retained drawing, the size of the view
+    QImage m_superficie;   // the retained drawing in device pixels, the size of the view
 
     Cella m_cursore{1, 1};
     bool m_cursoreVisibile = false;

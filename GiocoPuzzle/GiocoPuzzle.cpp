@@ -69,7 +69,8 @@ component::InvokeResult GiocoPuzzle::invoke(component::DispId member, component:
 void GiocoPuzzle::mouseReleaseEvent(QMouseEvent *event)
 {
     // Any button moves a tile.
-    m_gioco.rilascia(event->position());
+    const double scala = m_gioco.scala();
+    m_gioco.rilascia(scala == 1.0 ? event->position() : event->position() / scala);
 }
 
 void GiocoPuzzle::keyPressEvent(QKeyEvent *event)

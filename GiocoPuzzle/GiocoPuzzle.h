@@ -40,6 +40,11 @@ class ORVESSA_PUZZLE_EXPORT GiocoPuzzle : public QWidget, public component::Cont
     Q_PROPERTY(int SpessoreLinea READ SpessoreLinea WRITE setSpessoreLinea)
     Q_PROPERTY(bool SeLampeggiare READ SeLampeggiare WRITE setSeLampeggiare)
     Q_PROPERTY(bool PuzzleAScambio READ PuzzleAScambio WRITE setPuzzleAScambio)
+    // Not published: how much larger a host that scales its whole layout shows the board.
+    Q_PROPERTY(double layoutScale READ layoutScale WRITE setLayoutScale)
+    // Not published: the same picture drawn for a denser screen (its device pixel ratio says
+    // how much denser), shown instead of the picture's own pixels when the board is larger.
+    Q_PROPERTY(QImage sharpPicture READ sharpPicture WRITE setSharpPicture)
 
     Q_PROPERTY(QVariant dispatchPicture READ Picture WRITE setPicture DESIGNABLE false STORED false)
     Q_PROPERTY(qint16 dispatchRighe READ Righe WRITE setRighe DESIGNABLE false STORED false)
@@ -101,9 +106,16 @@ public:
 
     Q_INVOKABLE void dispatchMischiaCaselle() { m_gioco.MischiaCaselle(); }
 
+    double layoutScale() const { return m_gioco.scala(); }
+    void setLayoutScale(double scale) { m_gioco.setScala(scale); }
+    QImage sharpPicture() const { return m_gioco.nitida(); }
+    void setSharpPicture(const QImage &picture) { m_gioco.setNitida(picture); }
+
     // The game it shows; and what tests look at and turn.
     const Gioco &gioco() const { return m_gioco; }
     const Tavola &tavola() const { return m_gioco.tavola(); }
+    // The drawing in device pixels: the picture's pixels at the designed size on an
+    // ordinary screen.
     const QImage &superficie() const { return m_gioco.superficie(); }
     qint16 contaLampeggi() const { return m_gioco.contaLampeggi(); }
     component::UniformRandom &generatore() { return m_gioco.generatore(); }
@@ -127,6 +139,7 @@ private:
     QSize dimensione() const override { return size(); }
     void ridimensiona(QSize pixel) override { resize(pixel); }
     void aggiorna() override { update(); }
+    double rapportoSchermo() const override { return devicePixelRatioF(); }
 
     void annuncia(bool valore);
 

@@ -200,9 +200,45 @@ void BM_MatchDrop(benchmark::State &state)
 
 } // namespace
 
+// One step of a drag: the pointer moves with the button held and the outline follows it,
+// repainted where it was and where it is, as the event loop would. Matching drags a small
+// name box, rebuilding the large picture of a region; the pointer goes back and forth.
+void BM_DragMove(benchmark::State &state)
+{
+    testing::Harness harness;
+    const bool rebuild = state.range(0) == 1;
+    toolkit::Window *window = rebuild ? static_cast<toolkit::Window *>(bench::reopen<FormOrvessa3>(QStringLiteral("FormOrvessa3")))
+                                      : bench::reopen<FormOrvessa5>(QStringLiteral("FormOrvessa5"));
+    QWidget *source = !window ? nullptr
+                      : rebuild ? qobject_cast<FormOrvessa3 *>(window)->Image2
+                                : static_cast<QWidget *>(qobject_cast<FormOrvessa5 *>(window)->Label3[0]);
+    if (!source) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    const QPoint start = source->rect().center();
+    QTest::mousePress(source, Qt::LeftButton, {}, start);
+    bench::paintPending();
+    double cpu = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint to = start - QPoint(40 + (step % 2) * 25, 30 + (step % 2) * 20) * window->layoutScale();
+        ++step;
+        const bench::Stopwatch watch;
+        QTest::mouseMove(source, to);
+        bench::paintPending();
+        watch.stop(state, cpu);
+    }
+    QTest::mouseRelease(source, Qt::LeftButton, {}, start);
+    bench::reportCpu(state, cpu);
+}
+
 BENCHMARK(BM_ColourAnswer)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_FloodFillLargestRegion)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_RebuildDrop)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_MatchDrop)->ArgName("newset")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark *b) {
+    bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond);
+});
+BENCHMARK(BM_DragMove)->ArgName("rebuild")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark *b) {
     bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond);
 });

@@ -2,11 +2,16 @@
 // The latency benchmarks run inside one offscreen application set up as the program sets
 // itself up (name, fonts, windows). Unless told otherwise they repeat every benchmark 15
 // times and report the aggregates only; any --benchmark_* option overrides that.
+//
+// ORVESSA_BENCH_WINDOW=1920x1080 shows every window at that size as it opens, as a child's
+// full screen would (the layout scaled to fit); QT_SCALE_FACTOR=2 gives a screen of two
+// device pixels to the pixel.
 
 #include "LatencySupport.h"
 
 #include "forms/Forms.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Window.h"
 
 #include <QApplication>
 #include <QSet>
@@ -32,6 +37,30 @@ void onceEach(QtMsgType type, const QMessageLogContext &context, const QString &
     seen.insert(message);
     standardHandler(type, context, message);
 }
+
+// Resizes each program window to the size asked for as it is shown, inside the timing of
+// whatever showed it.
+class LargeWindows : public QObject
+{
+public:
+    explicit LargeWindows(QSize size)
+        : m_size(size)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *window = qobject_cast<toolkit::Window *>(watched); window && window->size() != m_size)
+                window->resize(m_size);
+        }
+        return false;
+    }
+
+private:
+    QSize m_size;
+};
 
 bool given(int argc, char **argv, const char *option)
 {
@@ -62,6 +91,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit::installFontSubstitutions();
     registerForms();
+    const QList<QByteArray> large = qgetenv("ORVESSA_BENCH_WINDOW").split('x');
+    LargeWindows largeWindows(large.size() == 2 ? QSize(large[0].toInt(), large[1].toInt()) : QSize());
+    if (large.size() == 2)
+        app.installEventFilter(&largeWindows);
 
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;

@@ -8,6 +8,8 @@
 #include "toolkit/Random.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QCoreApplication>
+
 namespace Modulo1 {
 
 QString Regioni[31];
@@ -33,7 +35,8 @@ void InizializzaRegioni()
 void MostraInformazioni()
 {
     toolkit::messageBox(
-        QStringLiteral("Orvessa 1.0: impara le venti regioni dell'Orvessa, i loro nomi e i capoluoghi.\n"
+        QCoreApplication::translate(
+            "Modulo1", "Orvessa 1.0: impara le venti regioni dell'Orvessa, i loro nomi e i capoluoghi.\n"
                        "Software libero: GNU GPL versione 3 o successiva.\n"
                        "Carta: dati Natural Earth (pubblico dominio), proiettati per Orvessa.\n"
                        "Progetto Orvessa: segnalazioni e suggerimenti sul tracker del progetto."),
@@ -42,7 +45,7 @@ void MostraInformazioni()
 
 void ChiediUscita()
 {
-    const auto answer = toolkit::messageBox(QStringLiteral("Vuoi uscire dal programma?"),
+    const auto answer = toolkit::messageBox(QCoreApplication::translate("Modulo1", "Vuoi uscire dal programma?"),
                                             toolkit::MessageIcon::Question,
                                             toolkit::MessageButtons::YesNo, QStringLiteral("Orvessa"));
     if (answer == toolkit::MessageAnswer::Yes)

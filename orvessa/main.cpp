@@ -2,9 +2,11 @@
 #include "Modulo1.h"
 #include "forms/Forms.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +43,7 @@ int main(int argc, char *argv[])
     icon.addFile(QStringLiteral(":/pictures/flag-16.gif"));
     QApplication::setWindowIcon(icon);
     toolkit::installFontSubstitutions();
+    toolkit::installTranslations(QLocale::system());
 
     registerForms();
     Modulo1::Main();

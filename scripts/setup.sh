@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
   qt6-tools-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libgif-dev

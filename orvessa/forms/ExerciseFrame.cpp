@@ -2,13 +2,16 @@
 #include "ExerciseFrame.h"
 
 #include "Modulo1.h"
+#include "toolkit/Accessibility.h"
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
+#include "pictures/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
@@ -50,13 +53,16 @@ QLabel *scoreLabel(QWidget *parent, const char *name, const QString &text, const
     return label;
 }
 
-QLabel *face(QWidget *parent, const char *name, const QString &picture, const int (&at)[4])
+QLabel *face(QWidget *parent, const char *name, const QString &picture, artwork::Icon design,
+            const int (&at)[4])
 {
-    auto *image = new QLabel(parent);
+    auto *image = new toolkit::PictureBox(parent);
     image->setObjectName(QLatin1String(name));
     toolkit::place(image, at[0], at[1], at[2], at[3]);
     image->setPixmap(QPixmap(picture));
     image->setScaledContents(true);
+    // Larger or on a denser screen, the face is drawn from its design at the box's size.
+    image->setDrawing([design](QSize size, double) { return pictures::iconPicture(design, size); });
     return image;
 }
 
@@ -68,27 +74,29 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
 {
     const bool scored = kind == Kind::Scored || kind == Kind::ScoredMatch;
     if (scored) {
-        MenuAzzera = window->addMenuCommand(QStringLiteral("MenuAzzera"),
-                                            QStringLiteral("Azzera conteggio          "));
+        MenuAzzera = window->addMenuCommand(QStringLiteral("MenuAzzera"), tr("Azzera conteggio          "));
         connect(MenuAzzera, &QAction::triggered, this, &ExerciseFrame::MenuAzzera_Click);
     }
     MenuInformazioni = window->addMenuCommand(
         kind == Kind::Reward ? QStringLiteral("mnuInformazioni") : QStringLiteral("MenuInformazioni"),
-        kind == Kind::Explore ? QStringLiteral("Informazioni     ") : QStringLiteral("Informazioni          "));
+        kind == Kind::Explore ? tr("Informazioni     ") : tr("Informazioni          "));
     connect(MenuInformazioni, &QAction::triggered, this, &ExerciseFrame::MenuInformazioni_Click);
-    mnuEsci = window->addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"));
+    mnuEsci = window->addMenuCommand(QStringLiteral("mnuEsci"), tr("Esci"));
     connect(mnuEsci, &QAction::triggered, this, &ExerciseFrame::mnuEsci_Click);
 
     if (!scored)
         return;
     const ScoreLayout &at = kind == Kind::ScoredMatch ? Match : Standard;
     QWidget *client = window->client();
-    Label1 = scoreLabel(client, "Label1", QStringLiteral("Esatti"), at.label1, 12);
-    Label2 = scoreLabel(client, "Label2", QStringLiteral("Errati"), at.label2, 12);
+    Label1 = scoreLabel(client, "Label1", tr("Esatti"), at.label1, 12);
+    Label2 = scoreLabel(client, "Label2", tr("Errati"), at.label2, 12);
     EtichettaEsatti = scoreLabel(client, "EtichettaEsatti", QStringLiteral("quantiesatti"), at.esatti, 18);
     EtichettaErrati = scoreLabel(client, "EtichettaErrati", QStringLiteral("quantierrati"), at.errati, 18);
-    ComandoIconaSi = face(client, "ComandoIconaSi", QStringLiteral(":/pictures/face-happy-32.gif"), at.faces);
-    ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), at.faces);
+    ComandoIconaSi = face(client, "ComandoIconaSi", QStringLiteral(":/pictures/face-happy-32.gif"), artwork::Icon::HappyFace, at.faces);
+    ComandoIconaNo = face(client, "ComandoIconaNo", QStringLiteral(":/pictures/face-sad-32.gif"), artwork::Icon::SadFace, at.faces);
+    toolkit::describe(ComandoIconaSi, tr("Faccina contenta"));
+    toolkit::describe(ComandoIconaNo, tr("Faccina triste"));
+    nameCounts();
     // Both faces are visible at the start; the one on top hides the other.
     (kind == Kind::ScoredMatch ? ComandoIconaSi : ComandoIconaNo)->raise();
 
@@ -108,6 +116,7 @@ void ExerciseFrame::MenuAzzera_Click()
     EtichettaEsatti->setText(QStringLiteral("0"));
     EtichettaErrati->setText(QStringLiteral("0"));
     model->resetScore();
+    nameCounts();
 }
 
 void ExerciseFrame::showHappyFace()
@@ -138,11 +147,24 @@ void ExerciseFrame::showAnswer(bool correct)
 void ExerciseFrame::showCorrectCount()
 {
     EtichettaEsatti->setText(toolkit::numberText(ExerciseModel::correctCount()));
+    nameCounts();
+    toolkit::announce(ComandoIconaSi, tr("Giusto! Esatti %1, errati %2.")
+                                          .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount()));
 }
 
 void ExerciseFrame::showWrongCount()
 {
     EtichettaErrati->setText(toolkit::numberText(ExerciseModel::wrongCount()));
+    nameCounts();
+    toolkit::announce(ComandoIconaNo, tr("Sbagliato. Esatti %1, errati %2.")
+                                          .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount()));
+}
+
+void ExerciseFrame::nameCounts()
+{
+    // The counters read as a sentence; the bare number alone says nothing to a listener.
+    toolkit::describe(EtichettaEsatti, tr("Risposte esatte: %1").arg(EtichettaEsatti->text().trimmed()));
+    toolkit::describe(EtichettaErrati, tr("Risposte sbagliate: %1").arg(EtichettaErrati->text().trimmed()));
 }
 
 void ExerciseFrame::MenuInformazioni_Click()
@@ -152,7 +174,7 @@ void ExerciseFrame::MenuInformazioni_Click()
 
 void ExerciseFrame::mnuEsci_Click()
 {
-    const auto answer = toolkit::messageBox(QStringLiteral("Vuoi tornare al menù?"),
+    const auto answer = toolkit::messageBox(tr("Vuoi tornare al menù?"),
                                             toolkit::MessageIcon::Question,
                                             toolkit::MessageButtons::YesNo, QStringLiteral("Orvessa"));
     if (answer != toolkit::MessageAnswer::Yes)
@@ -171,7 +193,7 @@ void ExerciseFrame::startSeries()
 
 void ExerciseFrame::completeSeries()
 {
-    toolkit::messageBox(QStringLiteral("Bravo!"));
+    toolkit::messageBox(tr("Bravo!"));
     if (!toolkit::windows().show(windowName::Puzzle))
         toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(m_window);

@@ -59,7 +59,7 @@ public:
     void showHappyFace();
     void showSadFace();
 
-    // The labels showing the counts as " 7".
+    // The labels showing the counts as " 7", announced with the answer's verdict.
     void showCorrectCount();
     void showWrongCount();
 
@@ -76,6 +76,7 @@ private:
     void showAnswer(bool correct);
     void MenuInformazioni_Click();
     void mnuEsci_Click();
+    void nameCounts();
 
     toolkit::Window *m_window;
 };

@@ -2,7 +2,9 @@
 #include "FormAvvio.h"
 
 #include "ModuloColoriSuoni.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
+#include "pictures/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -39,7 +41,7 @@ FormAvvio::FormAvvio()
     : toolkit::Window(windowName::Start)
 {
     setClientSizeTwips(9600, 6315);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/flag-32.gif")));
+    setWindowIcon(pictures::icon(artwork::Icon::Flag));
     setBackgroundColour(toolkit::fromOleColour(0x00008000));
 
     Label2 = new QLabel(QStringLiteral("Orvessa"), client());
@@ -50,12 +52,12 @@ FormAvvio::FormAvvio()
 
     BottoneAvvio = new QToolButton(client());
     BottoneAvvio->setObjectName(QStringLiteral("BottoneAvvio"));
-    BottoneAvvio->setText(QStringLiteral("Avvio"));
-    BottoneAvvio->setAccessibleName(QStringLiteral("Avvio"));
+    BottoneAvvio->setText(tr("Avvio"));
+    toolkit::describe(BottoneAvvio, BottoneAvvio->text(), tr("Apre il menù degli esercizi"));
     toolkit::place(BottoneAvvio, 3480, 3480, 2055, 2535);
     BottoneAvvio->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 20.25));
     BottoneAvvio->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    BottoneAvvio->setIcon(QIcon(QStringLiteral(":/pictures/small-map.gif")));
+    BottoneAvvio->setIcon(pictures::smallMapIcon());
     BottoneAvvio->setIconSize(QSize(110, 130));
     BottoneAvvio->setFocusPolicy(Qt::StrongFocus);
     QPalette face = BottoneAvvio->palette();

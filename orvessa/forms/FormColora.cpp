@@ -5,8 +5,11 @@
 #include "Modulo1.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/ClickGuard.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
+#include "toolkit/Keyboard.h"
 #include "toolkit/Random.h"
 #include "toolkit/Twips.h"
 
@@ -16,18 +19,29 @@ FormColora::FormColora(const Variant &variant)
     : MapWindow(variant.name, variant.background)
     , m_variant(variant)
 {
+    auto *guard = new toolkit::ClickGuard(this);
     for (int i = 0; i < regions::Count; ++i) {
         auto *button = new QPushButton(surface);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->setAccessibleName(QStringLiteral("Command1(%1)").arg(i));
         toolkit::place(button, variant.buttons[i].left, variant.buttons[i].top,
                        regions::ButtonSizeTwips, regions::ButtonSizeTwips);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        guard->guard(button);
         Command1[i] = button;
     }
+    // Tab and the arrows among the buttons; a listener hears each by its place in reading
+    // order, which says nothing of the region it stands on.
+    navigation = new toolkit::KeyboardNavigation(surface, QList<QWidget *>(std::begin(Command1), std::end(Command1)));
+    const QList<QWidget *> &order = navigation->controls();
+    for (qsizetype n = 0; n < order.size(); ++n)
+        toolkit::describe(order[n], tr("Pulsante %1 di %2 sulla mappa").arg(n + 1).arg(order.size()),
+                          variant.asksCapitals ? tr("Premilo se sta sul capoluogo richiesto")
+                                               : tr("Premilo se sta sulla regione richiesta"));
 
     Label3 = toolkit::boxedLabel(surface, QStringLiteral("Label3"), QStringLiteral("Label3"),
                                  QRect(5520, 3240, 3375, 495), 15.75);
+    Label3->setAccessibleDescription(variant.asksCapitals ? tr("Il capoluogo da trovare sulla mappa")
+                                                          : tr("La regione da trovare sulla mappa"));
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormColora::showQuestion);

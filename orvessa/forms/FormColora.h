@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace toolkit {
 class FittedLabel;
+class KeyboardNavigation;
 } // namespace toolkit
 
 // The twenty-question map exercise: a label names a region (or its capital), the child
@@ -40,6 +41,7 @@ public:
     QPushButton *Command1[regions::Count] = {};
     toolkit::FittedLabel *Label3 = nullptr;
     ExerciseFrame *frame = nullptr; // the score, and the series of questions in its model
+    toolkit::KeyboardNavigation *navigation = nullptr;
 
     // The series by the names the design gives it; the exercise model keeps it.
     int RegioneCorrente() const;

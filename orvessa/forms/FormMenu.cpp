@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormMenu.h"
 
+#include "pictures/Pictures.h"
+
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
@@ -28,14 +31,14 @@ FormMenu::FormMenu()
         QLatin1String opens;
     };
     const Entry entries[] = {
-        {&Command4, "Command4", "Impara i nomi delle regioni", 240, 855, windowName::LearnNames},
-        {&Command2, "Command2", "Colora le regioni", 1200, 795, windowName::Colour},
-        {&Command3, "Command3", "Ricostruisci l'Orvessa", 2040, 855, windowName::Rebuild},
-        {&Command5, "Command5", "Capoluoghi di regione", 3000, 855, windowName::Capitals},
-        {&Command6, "Command6", "Abbina capoluoghi e regioni", 3960, 855, windowName::Match},
+        {&Command4, "Command4", QT_TR_NOOP("Impara i nomi delle regioni"), 240, 855, windowName::LearnNames},
+        {&Command2, "Command2", QT_TR_NOOP("Colora le regioni"), 1200, 795, windowName::Colour},
+        {&Command3, "Command3", QT_TR_NOOP("Ricostruisci l'Orvessa"), 2040, 855, windowName::Rebuild},
+        {&Command5, "Command5", QT_TR_NOOP("Capoluoghi di regione"), 3000, 855, windowName::Capitals},
+        {&Command6, "Command6", QT_TR_NOOP("Abbina capoluoghi e regioni"), 3960, 855, windowName::Match},
     };
     for (const Entry &entry : entries) {
-        auto *button = new QPushButton(QString::fromUtf8(entry.caption), client());
+        auto *button = new QPushButton(tr(entry.caption), client());
         button->setObjectName(QLatin1String(entry.name));
         toolkit::place(button, 2280, entry.top, 5115, entry.height);
         button->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 13.5));
@@ -46,12 +49,12 @@ FormMenu::FormMenu()
 
     Command1 = new QToolButton(client());
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setText(QStringLiteral("Esci"));
-    Command1->setAccessibleName(QStringLiteral("Esci"));
+    Command1->setText(tr("Esci"));
+    toolkit::describe(Command1, Command1->text(), tr("Chiude il programma"));
     toolkit::place(Command1, 2160, 5400, 5172, 1095);
     Command1->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 18));
     Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Command1->setIcon(QIcon(QStringLiteral(":/pictures/waving-32.gif")));
+    Command1->setIcon(pictures::icon(artwork::Icon::Waving));
     Command1->setIconSize(QSize(32, 32));
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QToolButton::clicked, this, [] { Modulo1::ChiediUscita(); });

@@ -46,6 +46,7 @@ FormOrvessa1::FormOrvessa1()
         QPalette palette = option->palette();
         palette.setColor(QPalette::Window, toolkit::fromOleColour(DarkGreen));
         option->setPalette(palette);
+        option->setAccessibleDescription(tr("Colora la regione sulla mappa"));
         group->addButton(option, i);
         Option1[i] = option;
     }

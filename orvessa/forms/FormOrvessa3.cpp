@@ -5,15 +5,18 @@
 #include "Modulo1.h"
 #include "RegionPicture.h"
 #include "RegionTables.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Keyboard.h"
 #include "toolkit/ProgramFolder.h"
 #include "toolkit/Properties.h"
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -22,11 +25,22 @@
 
 namespace {
 
-// An image box keeps its top-left corner and takes its picture's size.
+// An image box keeps its top-left corner and takes its picture's size in the designed
+// layout; a picture made for a denser screen covers as many designed pixels as its 1x
+// version, and fills the box at whatever size the window shows it.
 void showPicture(QLabel *box, const QPixmap &picture)
 {
     box->setPixmap(picture);
-    box->resize(picture.size());
+    box->setScaledContents(true);
+    toolkit::setDesignedGeometry(box, QRect(toolkit::designedGeometry(box).topLeft(),
+                                            picture.deviceIndependentSize().toSize()));
+}
+
+// Which of the region pictures' versions (1x, 2x, 3x) the window's density wants.
+int companionScale(const QWidget *window)
+{
+    const double ratio = toolkit::deviceRatio(window);
+    return ratio < 1.5 ? 1 : ratio <= 2.0 ? 2 : 3;
 }
 
 QRect zoneRect(int k)
@@ -49,20 +63,27 @@ FormOrvessa3::FormOrvessa3()
         Image1[k] = new QLabel(client());
         Image1[k]->setObjectName(QStringLiteral("Image1"));
         toolkit::setArrayIndex(Image1[k], k);
-        Image1[k]->setGeometry(zoneRect(k));
+        toolkit::setDesignedGeometry(Image1[k], zoneRect(k));
         dragDrop->setDropTarget(Image1[k]);
     }
+    // A listener hears a place by its position in reading order, which does not tell
+    // whose place it is.
+    const QList<QWidget *> places = toolkit::readingOrder(QList<QWidget *>(std::begin(Image1), std::end(Image1)));
+    for (qsizetype n = 0; n < places.size(); ++n)
+        toolkit::describe(places[n], tr("Posto %1 di %2 sulla mappa").arg(n + 1).arg(places.size()));
 
     Image2 = new QLabel(client());
     Image2->setObjectName(QStringLiteral("Image2"));
     toolkit::place(Image2, 6270, 3360, 2190, 1860);
     dragDrop->setDragSource(Image2);
+    toolkit::describe(Image2, tr("La regione da mettere al suo posto"),
+                      tr("Premi Invio per prenderla, poi scegli il posto sulla mappa"));
 
     // A long region name is drawn smaller rather than cut off.
     Label3 = toolkit::boxedLabel(client(), QStringLiteral("Label3"), QStringLiteral("Label3"),
                                  QRect(5685, 2595, 3375, 495), 15.75);
 
-    Label4 = new QLabel(QStringLiteral("Trascina al loro posto le regioni"), client());
+    Label4 = new QLabel(tr("Trascina al loro posto le regioni"), client());
     Label4->setObjectName(QStringLiteral("Label4"));
     toolkit::place(Label4, 5670, 5580, 2880, 450);
     Label4->setWordWrap(true);
@@ -76,6 +97,19 @@ FormOrvessa3::FormOrvessa3()
         if (correct) {
             showRegionPicture(Image1[RegioneCorrente()], RegioneCorrente());
         }
+    });
+    // Made larger or smaller past what a version of the pictures was made for, the pieces
+    // on show are read again in the version the new density wants.
+    connect(this, &toolkit::Window::layoutScaleChanged, this, [this] {
+        const int scale = companionScale(this);
+        if (scale == m_companionScale)
+            return;
+        m_companionScale = scale;
+        for (int k = 0; k < regions::Count; ++k)
+            if (!Image1[k]->pixmap().isNull())
+                showRegionPicture(Image1[k], k);
+        if (frame->model->currentRegion() >= 0 && !Image2->pixmap().isNull())
+            showRegionPicture(Image2, frame->model->currentRegion());
     });
 }
 
@@ -116,8 +150,8 @@ void FormOrvessa3::Image1_DragDrop(int Index)
 
 bool FormOrvessa3::showRegionPicture(QLabel *box, int k)
 {
-    const QImage picture = loadRegionPicture(toolkit::programFolder() + QLatin1Char('/')
-                                             + Modulo1::Regioni[k] + QStringLiteral(".gif"));
+    m_companionScale = companionScale(this);
+    const QImage picture = loadRegionPicture(toolkit::programFolder(), Modulo1::Regioni[k], m_companionScale);
     if (picture.isNull())
         return false;
     showPicture(box, QPixmap::fromImage(picture));

@@ -48,4 +48,6 @@ private:
     // when the picture cannot be read.
     bool showRegionPicture(QLabel *box, int k);
     QPixmap standInPicture(int k) const;
+
+    int m_companionScale = 1; // the version of the region pictures on show
 };

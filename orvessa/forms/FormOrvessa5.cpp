@@ -13,6 +13,7 @@
 #include "toolkit/Properties.h"
 #include "toolkit/Random.h"
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 
 namespace {
 
@@ -32,8 +33,13 @@ QLabel *box(QWidget *parent, const char *name, int index, const QString &caption
 }
 
 // Labels keep their left edge; only the top moves, in twips like the layout.
-int top(const QLabel *label) { return toolkit::pixelsToTwips(label->y()); }
-void setTop(QLabel *label, int twips) { label->move(label->x(), toolkit::twipsToPixels(twips)); }
+// Tops in the designed layout, whatever size the window is shown at.
+int top(const QLabel *label) { return toolkit::pixelsToTwips(toolkit::designedGeometry(label).y()); }
+void setTop(QLabel *label, int twips)
+{
+    const QRect designed = toolkit::designedGeometry(label);
+    toolkit::setDesignedGeometry(label, designed.translated(0, toolkit::twipsToPixels(twips) - designed.y()));
+}
 
 bool isBlack(const QColor &colour) { return toolkit::toOleColour(colour) == 0; }
 
@@ -62,8 +68,10 @@ FormOrvessa5::FormOrvessa5()
         Label3[i] = box(client(), "Label3", i, QLatin1String(DesignCaptions[i]), 105,
                         105 + 525 * i, 14.25);
         dragDrop->setDragSource(Label3[i]);
+        Label3[i]->setAccessibleDescription(tr("Nome di regione: portalo sul suo capoluogo"));
         Label4[i] = box(client(), "Label4", i, QStringLiteral("Label4"), 2940,
                         rowTop(i), 12);
+        Label4[i]->setAccessibleDescription(tr("Capoluogo"));
         dragDrop->setDropTarget(Label4[i]);
     }
 

@@ -2,12 +2,15 @@
 #include "FormPuzzle.h"
 
 #include "ExerciseFrame.h"
+#include "toolkit/Accessibility.h"
 #include "WindowNames.h"
+#include "pictures/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProgramFolder.h"
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <component/Control.h>
@@ -96,13 +99,15 @@ FormPuzzle::FormPuzzle()
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Reward);
 
     Frame1 = captionlessFrame(client(), "Frame1", 5850, 495, 1935, 1950);
-    Option1[0] = option(Frame1, "Option1_0", QStringLiteral("Facile"), 90, 210, 1560);
-    Option1[1] = option(Frame1, "Option1_1", QStringLiteral("Medio"), 90, 705, 1425);
-    Option1[2] = option(Frame1, "Option1_2", QStringLiteral("Difficile"), 90, 1215, 1425);
+    toolkit::describe(Frame1, tr("Quante tessere"));
+    Option1[0] = option(Frame1, "Option1_0", tr("Facile"), 90, 210, 1560);
+    Option1[1] = option(Frame1, "Option1_1", tr("Medio"), 90, 705, 1425);
+    Option1[2] = option(Frame1, "Option1_2", tr("Difficile"), 90, 1215, 1425);
     Option1[1]->setChecked(true);
     Frame2 = captionlessFrame(client(), "Frame2", 5820, 2655, 1935, 1725);
-    Option2[0] = option(Frame2, "Option2_0", QStringLiteral("scambiare"), 150, 330, 1560);
-    Option2[1] = option(Frame2, "Option2_1", QStringLiteral("scivolare"), 165, 840, 1560);
+    toolkit::describe(Frame2, tr("Come si muovono le tessere"));
+    Option2[0] = option(Frame2, "Option2_0", tr("scambiare"), 150, 330, 1560);
+    Option2[1] = option(Frame2, "Option2_1", tr("scivolare"), 165, 840, 1560);
     Option2[0]->setChecked(true);
     for (int i = 0; i < 3; ++i)
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option1_Click(i); });
@@ -136,13 +141,28 @@ void FormPuzzle::createPuzzle()
     m_puzzleWidget = GiocoPuzzle1->widget();
     m_puzzleWidget->setObjectName(QStringLiteral("GiocoPuzzle1"));
     const SavedLayout &saved = savedLayout();
-    m_puzzleWidget->setGeometry(QRect(toolkit::twipsPoint(75, 135), saved.extent));
+    // Placed in the designed layout; the control sizes itself from its picture and, when
+    // the window's layout scales, shows its board larger by itself.
+    toolkit::setDesignedGeometry(m_puzzleWidget, QRect(toolkit::twipsPoint(75, 135), saved.extent));
     const component::ErrorCode loaded = GiocoPuzzle1->load(saved.properties);
     if (loaded != component::ErrorCode::None) {
         m_failure = QStringLiteral("loading its saved properties failed with code %1").arg(int(loaded));
         delete m_puzzleWidget.data();
         GiocoPuzzle1 = nullptr;
+        return;
     }
+    // Shown larger or on a denser screen, the board is drawn from the coloured map drawn
+    // afresh at that density; its tiles are still cut from the saved picture's pixels.
+    const auto sharpen = [this](double scale) {
+        const double ratio = scale * devicePixelRatioF();
+        if (m_puzzleWidget && !pictures::isDesigned(ratio)) {
+            QImage sharp = pictures::colouredMap(ratio);
+            sharp.setDevicePixelRatio(ratio);
+            m_puzzleWidget->setProperty("sharpPicture", sharp);
+        }
+    };
+    sharpen(layoutScale());
+    connect(this, &toolkit::Window::layoutScaleChanged, this, sharpen);
 }
 
 void FormPuzzle::load()
@@ -203,8 +223,8 @@ bool FormPuzzle::invoke(const QString &member, component::InvokeKind kind, const
 void FormPuzzle::giveUp(const QString &reason)
 {
     qWarning("The puzzle cannot be played: %s", qPrintable(reason));
-    toolkit::messageBox(QStringLiteral("Il puzzle non si può giocare in questo momento.\n"
-                                       "Torniamo al menù e giochiamo ancora!"),
+    toolkit::messageBox(tr("Il puzzle non si può giocare in questo momento.\n"
+                           "Torniamo al menù e giochiamo ancora!"),
                         toolkit::MessageIcon::Information, toolkit::MessageButtons::Ok,
                         QStringLiteral("Orvessa"));
     toolkit::windows().show(windowName::Menu);

@@ -17,13 +17,12 @@ QImage refuse(const QString &path, const char *reason)
     return {};
 }
 
-} // namespace
 
-QImage loadRegionPicture(const QString &path)
+QImage load(const QString &path, int scale, bool quiet)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(path, "cannot be opened");
+        return quiet ? QImage() : refuse(path, "cannot be opened");
     if (file.size() > MaxFileBytes)
         return refuse(path, "file too large");
     QByteArray bytes = file.readAll();
@@ -39,8 +38,8 @@ QImage loadRegionPicture(const QString &path)
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return refuse(path, "no picture size");
-    const auto fitsTheMap = [](QSize s) {
-        return s.width() <= MapPictureSize.width() && s.height() <= MapPictureSize.height();
+    const auto fitsTheMap = [scale](QSize s) {
+        return s.width() <= MapPictureSize.width() * scale && s.height() <= MapPictureSize.height() * scale;
     };
     if (!fitsTheMap(size))
         return refuse(path, "larger than the map");
@@ -50,5 +49,27 @@ QImage loadRegionPicture(const QString &path)
     // The header and the picture's own frame may disagree; what was decoded counts.
     if (!fitsTheMap(image.size()))
         return refuse(path, "larger than the map");
+    image.setDevicePixelRatio(scale);
     return image;
+}
+
+} // namespace
+
+QImage loadRegionPicture(const QString &path)
+{
+    return load(path, 1, false);
+}
+
+QImage loadRegionPicture(const QString &folder, const QString &name, double ratio)
+{
+    const QString single = folder + QLatin1Char('/') + name;
+    if (ratio >= 1.5) {
+        const int scale = ratio > 2.0 ? 3 : 2;
+        // A missing companion is an ordinary installation of the 1x files only: not worth
+        // a warning. A damaged one is.
+        const QImage companion = load(single + QStringLiteral("@%1x.gif").arg(scale), scale, true);
+        if (!companion.isNull())
+            return companion;
+    }
+    return load(single + QStringLiteral(".gif"), 1, false);
 }

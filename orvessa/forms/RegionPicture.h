@@ -17,3 +17,10 @@ inline constexpr QSize MapPictureSize(358, 423);
 // is missing, is not a complete GIF, claims a size larger than the map or cannot be decoded.
 // The size is checked before anything is decoded.
 QImage loadRegionPicture(const QString &path);
+
+// The picture of a region for a screen that shows `ratio` device pixels to a designed
+// pixel: from 1.5 on, the companion drawn for two or three device pixels (`<name>@2x.gif`,
+// `<name>@3x.gif`, whichever is nearest above, three at most) with its device pixel ratio
+// set; a companion that is missing or fails the same checks as the 1x file (at its own
+// scale) gives way to the 1x picture `<name>.gif`, which may in turn be null.
+QImage loadRegionPicture(const QString &folder, const QString &name, double ratio);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DragDrop.h"
 
+#include "Accessibility.h"
+#include "Keyboard.h"
 #include "Properties.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -44,6 +47,8 @@ DragDrop::DragDrop(QWidget *area)
     : QObject(area)
     , m_area(area)
     , m_outline(new DragOutline(area))
+    , m_navigation(new KeyboardNavigation(area))
+    , m_targetRing(new Ring(area, QStringLiteral("targetRing")))
 {
 }
 
@@ -51,12 +56,33 @@ void DragDrop::setDragSource(QWidget *control, bool automatic)
 {
     if (automatic) {
         m_sources.insert(control);
-        control->installEventFilter(this);
+        if (!m_sourceOrder.contains(control))
+            m_sourceOrder.append(control);
+        control->setFocusPolicy(Qt::StrongFocus);
+        updateSources();
         connect(control, &QObject::destroyed, this, &DragDrop::forget, Qt::UniqueConnection);
     } else {
         m_sources.remove(control);
+        m_sourceOrder.removeAll(control);
         control->removeEventFilter(this);
+        const bool hadFocus = control->hasFocus();
+        control->setFocusPolicy(Qt::NoFocus);
+        updateSources();
+        // The focus goes on to the next source instead of staying on one that is done.
+        if (hadFocus) {
+            const QList<QWidget *> order = readingOrder(m_sourceOrder);
+            if (!order.isEmpty())
+                order.first()->setFocus(Qt::OtherFocusReason);
+        }
     }
+}
+
+void DragDrop::updateSources()
+{
+    m_navigation->setControls(m_sourceOrder);
+    // Installed again after the navigation's, so that a drag sees the keys first.
+    for (QWidget *source : std::as_const(m_sourceOrder))
+        source->installEventFilter(this);
 }
 
 void DragDrop::setDropTarget(QWidget *control, bool takesDrops)
@@ -87,6 +113,15 @@ QRect DragDrop::outline() const
 bool DragDrop::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::KeyPress && m_sources.contains(watched))
+        return keyPressed(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+    if (type == QEvent::FocusOut && m_keyboardDrag && watched == m_source)
+        putBack(); // the child went elsewhere: nothing is dropped behind their back
+    if (m_keyboardDrag) {
+        if (type != QEvent::MouseButtonPress)
+            return false;
+        putBack(); // the hand on the mouse takes over from the keys
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     // While a drag goes on every widget's mouse events pass here; the window's own
@@ -145,7 +180,117 @@ void DragDrop::finish(QPoint globalPosition)
     if (!source)
         return; // the dragged control went away during the drag
     if (QWidget *target = targetAt(globalPosition))
-        emit dropped(target, arrayIndex(target), source, target->mapFromGlobal(globalPosition));
+        deliver(target, source, globalPosition);
+}
+
+void DragDrop::deliver(QWidget *target, QWidget *source, QPoint globalPosition)
+{
+    // Mouse and keyboard drops alike end here.
+    emit dropped(target, arrayIndex(target), source, target->mapFromGlobal(globalPosition));
+}
+
+bool DragDrop::keyPressed(QWidget *watched, const QKeyEvent *key)
+{
+    const bool plain = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    const bool put = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!m_keyboardDrag) {
+        if (!put || !plain || m_dragging)
+            return false;
+        pickUp(watched);
+        return true;
+    }
+    if (!plain)
+        return true;
+    const QList<QWidget *> targets = shownTargets();
+    const auto at = targets.indexOf(m_target.data());
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        putBack();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QWidget *target = m_target;
+        QWidget *source = m_source;
+        putBack();
+        if (target && source)
+            deliver(target, source, target->mapToGlobal(target->rect().center()));
+        return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (targets.isEmpty())
+            return true;
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        const auto count = targets.size();
+        consider(targets[((at < 0 ? (back ? 0 : -1) : at) + (back ? count - 1 : 1)) % count]);
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        QList<QWidget *> others = targets;
+        others.removeAll(m_target.data());
+        const QRect from = m_target ? QRect(m_target->mapTo(m_area, QPoint(0, 0)), m_target->size())
+                                    : m_outline->geometry();
+        if (QWidget *next = nearestInDirection(from, others, key->key(), m_area))
+            consider(next);
+        return true;
+    }
+    default:
+        return true; // other keys wait until the drag is over
+    }
+}
+
+void DragDrop::pickUp(QWidget *source)
+{
+    m_dragging = true;
+    m_keyboardDrag = true;
+    m_source = source;
+    m_startOutline = QRect(source->mapTo(m_area, QPoint(0, 0)), source->size());
+    m_outline->setGeometry(m_startOutline);
+    m_outline->raise();
+    m_outline->show();
+    announce(source, tr("Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto."));
+    const QList<QWidget *> targets = shownTargets();
+    if (!targets.isEmpty())
+        consider(targets.first());
+}
+
+void DragDrop::consider(QWidget *target)
+{
+    m_target = target;
+    const QPoint corner = target->mapTo(m_area, QPoint(0, 0));
+    m_outline->move(corner);
+    m_outline->raise();
+    m_targetRing->surround(QRect(corner, target->size()));
+    const QString name = target->accessibleName().isEmpty()
+                             ? toolkit::property(target, "Caption").toString()
+                             : target->accessibleName();
+    if (m_source)
+        announce(m_source, name);
+}
+
+void DragDrop::putBack()
+{
+    m_keyboardDrag = false;
+    m_dragging = false;
+    m_target = nullptr;
+    m_targetRing->surround(QRect());
+    m_outline->hide();
+    if (m_source)
+        announce(m_source, QString());
+    m_source = nullptr;
+}
+
+QList<QWidget *> DragDrop::shownTargets() const
+{
+    QList<QWidget *> shown;
+    for (QWidget *child : m_area->findChildren<QWidget *>())
+        if (m_targets.contains(child) && child->isVisible())
+            shown.append(child);
+    return readingOrder(shown);
 }
 
 QWidget *DragDrop::targetAt(QPoint globalPosition) const
@@ -162,6 +307,7 @@ void DragDrop::forget(QObject *control)
 {
     m_sources.remove(control);
     m_targets.remove(control);
+    m_sourceOrder.removeIf([control](QWidget *source) { return source == control; });
 }
 
 } // namespace toolkit

@@ -7,6 +7,11 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
+class QPainter;
+
 namespace toolkit {
 
 // The client area of a map window: its background picture at the top-left corner and its
@@ -15,17 +20,27 @@ namespace toolkit {
 // was covered or minimised. Buttons placed on the surface are ordinary child widgets.
 //
 // The image covers the map area (the picture and the lines); the window's background
-// colour fills the rest of the client area around it. Pixel coordinates are the client
-// area's, which are also the picture's.
+// colour fills the rest of the client area around it. Coordinates the callers give are
+// the designed layout's pixels, which are also the picture's.
+//
+// The image is kept at the screen's own resolution: as many device pixels to a designed
+// pixel as the window's scale times the screen's pixel ratio (one at the designed size on
+// an ordinary screen). The picture is drawn afresh at that density, the lines stay one
+// device pixel thick, and a fill works on the device pixels, bounded by the outlines drawn
+// there. When the density changes, the fills made so far are made again on the new image.
 class DrawingSurface : public QWidget
 {
     Q_OBJECT
 public:
+    // A picture drawn for a given number of device pixels to a designed pixel.
+    using PictureAt = std::function<QImage(double ratio)>;
+
     explicit DrawingSurface(QWidget *parent = nullptr);
 
     // Sets the picture drawn unscaled at the top-left corner. The map area is drawn
-    // afresh, so whatever was painted on it is gone.
-    void setBackgroundPicture(const QImage &picture);
+    // afresh, so whatever was painted on it is gone. With `drawAt`, the picture is drawn
+    // sharp at any other density; without, it is enlarged pixel by pixel.
+    void setBackgroundPicture(const QImage &picture, PictureAt drawAt = {});
 
     // A line control: a one-pixel black line between two points given in twips, both ends
     // included. It stops a flood fill like the picture's own outlines.
@@ -33,28 +48,51 @@ public:
 
     // Paints with `colour` every pixel reachable from `start` through its four side
     // neighbours without crossing a black pixel, and shows the result. Returns the number
-    // of pixels painted: none when the start is black or outside the map area.
+    // of image pixels painted: none when the start is black or outside the map area.
     int floodFill(QPoint start, const QColor &colour);
 
-    // What the surface shows at a client-area pixel.
+    // What the surface shows at a designed pixel (at its centre).
     QColor pixelColour(QPoint at) const;
 
-    // The map area as it is now, paintings included.
+    // The map area as it is now, paintings included, in device pixels.
     const QImage &image() const { return m_image; }
+
+    // Device pixels to a designed pixel in the image now.
+    double ratio() const { return m_ratio; }
+
+    // The device pixel of the image that shows the centre of a designed pixel.
+    QPoint devicePixel(QPoint designed) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Fill
+    {
+        QPoint start;
+        QColor colour;
+    };
+
     QColor background() const;
     QRect mapArea() const;
+    QRect pictureArea() const;
     void drawMapArea();
     void drawLines(QImage &image) const;
+    int fill(QPoint start, const QColor &colour, QRect *filled);
+    void followDensity();
 
     QImage m_picture;
-    QList<QLine> m_lines; // in pixels
+    PictureAt m_drawAt;
+    QList<QLine> m_lines; // in designed pixels
+    std::vector<Fill> m_fills;
+    double m_ratio = 1.0;
     QImage m_image;
 };
+
+// Draws line controls given in designed pixels (ends included) one device pixel thick on a
+// painter whose device has `ratio` device pixels to a designed pixel and no transform.
+void drawLineControls(QPainter &painter, const QList<QLine> &lines, double ratio);
 
 } // namespace toolkit

@@ -23,7 +23,9 @@ MessageAnswer showDialog(const MessageRequest &request)
     QMessageBox box(icon, request.title, request.text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Enter gives the default button; Escape says "No" where there is one.
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     const int result = box.exec();
     if (!yesNo)

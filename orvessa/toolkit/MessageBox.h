@@ -22,7 +22,7 @@ struct MessageRequest
 inline const QString DefaultMessageTitle = QStringLiteral("orvessa");
 
 // Shows a modal message box and returns the button chosen. With yes and no, yes is the
-// default button. An empty title gives DefaultMessageTitle.
+// default button (Enter) and Escape answers no; a box with OK alone closes with either. An empty title gives DefaultMessageTitle.
 MessageAnswer messageBox(const QString &text, MessageIcon icon = MessageIcon::None,
                          MessageButtons buttons = MessageButtons::Ok, const QString &title = {});
 

@@ -26,10 +26,8 @@ inline QRect twipsRect(int left, int top, int width, int height)
 
 inline QPoint twipsPoint(int x, int y) { return QPoint(twipsToPixels(x), twipsToPixels(y)); }
 
-// Places a control at a layout position given in twips (Left, Top, Width, Height).
-inline void place(QWidget *control, int left, int top, int width, int height)
-{
-    control->setGeometry(twipsRect(left, top, width, height));
-}
+// Places a control at a layout position given in twips (Left, Top, Width, Height); it
+// keeps that place in proportion when the window's layout scales.
+void place(QWidget *control, int left, int top, int width, int height);
 
 } // namespace toolkit

@@ -4,47 +4,121 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace toolkit {
+
+namespace {
+
+// Properties that remember a control's designed place, font and icon size.
+constexpr char DesignedGeometry[] = "orvessaDesignedGeometry";
+constexpr char DesignedFont[] = "orvessaDesignedFont";
+constexpr char DesignedIconSize[] = "orvessaDesignedIconSize";
+
+// The area under the menu bar: as large as the designed client area unless the window is
+// made larger or smaller, and painted in the window's background colour around the client.
+class Stage : public QWidget
+{
+public:
+    Stage(Window *window)
+        : QWidget(window)
+        , m_window(window)
+    {
+        setObjectName(QStringLiteral("stage"));
+        setAutoFillBackground(true);
+    }
+    QSize sizeHint() const override { return m_window->designedClientSize(); }
+    // Small enough for any screen a child may have; the layout shrinks with it.
+    QSize minimumSizeHint() const override { return m_window->designedClientSize() / 4; }
+
+private:
+    Window *m_window;
+};
+
+// A control that takes its size from its content (the puzzle, from its picture) is told the
+// scale and grows by itself; the window only moves it.
+bool sizesItself(const QWidget *control)
+{
+    return control->metaObject()->indexOfProperty("layoutScale") >= 0;
+}
+
+void placeScaled(QWidget *control, const QRect &designed, double scale)
+{
+    const QRect scaled = scaledRect(designed, scale);
+    if (sizesItself(control))
+        control->move(scaled.topLeft());
+    else
+        control->setGeometry(scaled);
+}
+
+QFont scaledFont(QFont font, double scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+    return font;
+}
+
+} // namespace
 
 Window::Window(const QString &name)
     : m_name(name)
     , m_layout(new QVBoxLayout(this))
-    , m_client(new QWidget(this))
+    , m_stage(new Stage(this))
+    , m_client(new QWidget(m_stage))
 {
     setObjectName(name);
     setWindowTitle(QString());
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_client);
-    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout->addWidget(m_stage);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setAutoFillBackground(true);
+    m_stage->installEventFilter(this);
+    m_client->installEventFilter(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    auto *fullScreen = new QAction(this);
+    fullScreen->setObjectName(QStringLiteral("fullScreen"));
+    fullScreen->setShortcut(QKeySequence::FullScreen);
+    fullScreen->setShortcutContext(Qt::WindowShortcut);
+    connect(fullScreen, &QAction::triggered, this, &Window::toggleFullScreen);
+    addAction(fullScreen);
 }
 
 void Window::setClientWidget(QWidget *client)
 {
-    const QSize size = m_client->minimumSize();
-    // The layout hands back the item that held the old area; it is ours to delete.
-    delete m_layout->replaceWidget(m_client, client);
     delete m_client;
     m_client = client;
-    m_client->setParent(this);
+    m_client->setParent(m_stage);
     m_client->setAutoFillBackground(true);
-    if (!size.isEmpty())
-        m_client->setFixedSize(size);
+    m_client->installEventFilter(this);
     if (m_background.isValid())
         setBackgroundColour(m_background);
+    layOutClient();
 }
 
 void Window::setClientSizeTwips(int width, int height)
 {
-    m_client->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    m_designedSize = QSize(twipsToPixels(width), twipsToPixels(height));
+    m_stage->updateGeometry();
+    layOutClient();
+}
+
+QSize Window::sizeHint() const
+{
+    return m_layout->totalSizeHint();
 }
 
 QAction *Window::addMenuCommand(const QString &objectName, const QString &caption)
@@ -56,23 +130,54 @@ QAction *Window::addMenuCommand(const QString &objectName, const QString &captio
     }
     QAction *command = m_menuBar->addAction(caption);
     command->setObjectName(objectName);
+    const QString trimmed = caption.trimmed();
+    if (!trimmed.isEmpty() && trimmed.front().isLetter())
+        command->setShortcut(QKeySequence(QStringLiteral("Alt+") + trimmed.front().toUpper()));
     return command;
 }
 
 void Window::setBackgroundColour(const QColor &colour)
 {
     m_background = colour;
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, colour);
-    m_client->setPalette(palette);
-    m_client->update();
+    for (QWidget *area : {m_stage, m_client}) {
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Window, colour);
+        area->setPalette(palette);
+        area->update();
+    }
+}
+
+void Window::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 bool Window::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         emit activated();
+    if (event->type() == QEvent::Show)
+        fitIntoScreen(size());   // now with the window manager's frame known
     return QWidget::event(event);
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_stage && event->type() == QEvent::Resize)
+        layOutClient();
+    // A double click on the background itself, not on a control standing on it, is the
+    // child's way to full screen and back: no menu to find, nothing added to the layout.
+    if ((watched == m_stage || watched == m_client) && event->type() == QEvent::MouseButtonDblClick) {
+        auto *area = static_cast<QWidget *>(watched);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = mouse->position().toPoint();
+        const bool bare = area == m_stage ? !m_client->geometry().contains(at) : !m_client->childAt(at);
+        if (mouse->button() == Qt::LeftButton && bare) {
+            toggleFullScreen();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::closeEvent(QCloseEvent *event)
@@ -80,6 +185,131 @@ void Window::closeEvent(QCloseEvent *event)
     // Closed from the title bar: the window goes, with none of its own reactions.
     event->accept();
     windows().close(this);
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        toggleFullScreen();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (enter && button && button->isEnabled() && isAncestorOf(button)) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Window::setVisible(bool visible)
+{
+    // Opening at the designed size unless the window was given a size before; Qt's own
+    // first size would be at most two thirds of the screen.
+    if (visible && !m_opened) {
+        m_opened = true;
+        if (!testAttribute(Qt::WA_Resized))
+            fitIntoScreen(sizeHint());
+    }
+    QWidget::setVisible(visible);
+}
+
+void Window::fitIntoScreen(QSize wanted)
+{
+    // The window opens at its designed size, but never larger than the screen's free area
+    // (a 2x desktop on a small screen would run it off the edges): there it opens as large
+    // as fits, and the layout scales down to it.
+    const QScreen *where = screen();
+    if (!where || isFullScreen() || isMaximized())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = where->availableGeometry().size() - frame;
+    const QSize fitted = wanted.boundedTo(room);
+    if (fitted != size())
+        resize(fitted);
+}
+
+void Window::layOutClient()
+{
+    if (m_designedSize.isEmpty())
+        return;
+    // Until the window is shown or given a size, its area is whatever the layout left: the
+    // client stands at its designed size.
+    const QSize room = isVisible() || testAttribute(Qt::WA_Resized) ? m_stage->size() : m_designedSize;
+    double scale = std::min(double(room.width()) / m_designedSize.width(),
+                            double(room.height()) / m_designedSize.height());
+    if (!(scale > 0) || room == m_designedSize || std::abs(scale - 1.0) < 1e-9)
+        scale = 1.0;
+    const QSize size(std::lround(m_designedSize.width() * scale), std::lround(m_designedSize.height() * scale));
+    const QPoint corner((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+    applyScale(scale);
+    m_client->setGeometry(QRect(scale == 1.0 && room == m_designedSize ? QPoint(0, 0) : corner, size));
+}
+
+void Window::applyScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    emit layoutScaleChanged(scale);
+    // Parents before their children, so each child's explicit font and place win.
+    QList<QWidget *> controls{m_client};
+    controls += m_client->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        // A control not scaled before shows its designed font.
+        if (!control->property(DesignedFont).isValid())
+            control->setProperty(DesignedFont, control->font());
+        if (const QVariant font = control->property(DesignedFont); font.isValid())
+            control->setFont(scaledFont(font.value<QFont>(), scale));
+        if (auto *button = qobject_cast<QAbstractButton *>(control); button && !button->icon().isNull()) {
+            if (!button->property(DesignedIconSize).isValid())
+                button->setProperty(DesignedIconSize, button->iconSize());
+            button->setIconSize(button->property(DesignedIconSize).toSize() * scale);
+        }
+        if (sizesItself(control))
+            control->setProperty("layoutScale", scale);
+        if (const QVariant designed = control->property(DesignedGeometry); designed.isValid())
+            placeScaled(control, designed.toRect(), scale);
+    }
+}
+
+double layoutScale(const QWidget *control)
+{
+    const auto *window = control ? qobject_cast<const Window *>(control->window()) : nullptr;
+    return window ? window->layoutScale() : 1.0;
+}
+
+double deviceRatio(const QWidget *control)
+{
+    return layoutScale(control) * control->devicePixelRatioF();
+}
+
+QRect scaledRect(const QRect &designed, double scale)
+{
+    if (scale == 1.0)
+        return designed;
+    const int left = int(std::lround(designed.left() * scale));
+    const int top = int(std::lround(designed.top() * scale));
+    const int right = int(std::lround((designed.left() + designed.width()) * scale));
+    const int bottom = int(std::lround((designed.top() + designed.height()) * scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void setDesignedGeometry(QWidget *control, const QRect &designed)
+{
+    control->setProperty(DesignedGeometry, designed);
+    placeScaled(control, designed, layoutScale(control));
+}
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    setDesignedGeometry(control, twipsRect(left, top, width, height));
+}
+
+QRect designedGeometry(const QWidget *control)
+{
+    const QVariant designed = control->property(DesignedGeometry);
+    return designed.isValid() ? designed.toRect() : control->geometry();
 }
 
 } // namespace toolkit

@@ -20,7 +20,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace assetgen;
+using namespace artwork;
 
 namespace {
 
@@ -112,8 +112,9 @@ private slots:
             QVERIFY2(provenance.contains(QFileInfo(relative).fileName().toUtf8()),
                      qPrintable(relative + " is not listed in assets/PROVENANCE.md"));
         }
-        // Nine built-in pictures, cursor and toolbox image, twenty region pictures, five clips.
-        QCOMPARE(made.size(), 9 + 2 + regions::Count + 5);
+        // Nine built-in pictures, cursor and toolbox image, twenty region pictures with their
+        // 2x and 3x companions, five clips.
+        QCOMPARE(made.size(), 9 + 2 + regions::Count * 3 + 5);
     }
 
     void picturesHaveTheirFormatAndSize_data()

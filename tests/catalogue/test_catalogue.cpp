@@ -34,14 +34,17 @@ class TestCatalogue : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing in the program has filled the catalogue yet.
+    // The catalogue as the program starts, before any test function has filled it: taken
+    // here because initTestCase runs first however the functions are chosen or ordered.
+    void initTestCase() { m_atStart = Snapshot::take(); }
+
     void isEmptyUntilFirstFilled()
     {
         for (int i = 0; i < 31; ++i) {
-            QVERIFY(Regioni[i].isEmpty());
-            QVERIFY(Capoluoghi[i].isEmpty());
-            QCOMPARE(PuntiRegione[i][1], qint16(0));
-            QCOMPARE(PuntiRegione[i][2], qint16(0));
+            QVERIFY(m_atStart.names[i].isEmpty());
+            QVERIFY(m_atStart.capitals[i].isEmpty());
+            QCOMPARE(m_atStart.points[3 * i + 1], qint16(0));
+            QCOMPARE(m_atStart.points[3 * i + 2], qint16(0));
         }
     }
 
@@ -145,6 +148,9 @@ private slots:
             }
         }
     }
+
+private:
+    Snapshot m_atStart;
 };
 
 QTEST_APPLESS_MAIN(TestCatalogue)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Colora le regioni" and "Capoluoghi di regione": one window, two sets of data.
-#include "../common/TestSupport.h"
+#include "../common/ExerciseSupport.h"
 
 #include "Modulo1.h"
 #include "forms/ExerciseFrame.h"
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
         QCOMPARE(form->frame->EtichettaErrati->text(), QStringLiteral("0"));
         QCOMPARE(harness.sounds.played.size(), 1);
-        QVERIFY(harness.sounds.played[0].contains(QStringLiteral("/suoni/si")));
+        QVERIFY(testing::isCorrectClip(harness.sounds.played[0]));
         QVERIFY(asked(form) != i);
     }
 

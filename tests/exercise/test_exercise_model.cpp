@@ -159,15 +159,21 @@ private slots:
         for (quint64 seed : {1ull, 2ull, 99ull})
             QTest::addRow("seed %llu", seed) << seed;
     }
+    // Many sets from each seed, so that a repeat the draw lets through shows, and the
+    // largest set, which must hold every region.
     void drawDistinctRegionsGivesDifferentRegions()
     {
         QFETCH(quint64, seed);
         toolkit::programRandom().seed(seed);
-        const QList<int> drawn = ExerciseModel::drawDistinctRegions(7);
-        QCOMPARE(drawn.size(), 7);
-        for (int k : drawn) {
-            QVERIFY(k >= 0 && k < regions::Count);
-            QCOMPARE(drawn.count(k), 1);
+        for (int set = 0; set < 100; ++set) {
+            for (const int count : {7, regions::Count}) {
+                const QList<int> drawn = ExerciseModel::drawDistinctRegions(count);
+                QCOMPARE(drawn.size(), count);
+                for (int k : drawn) {
+                    QVERIFY(k >= 0 && k < regions::Count);
+                    QCOMPARE(drawn.count(k), 1);
+                }
+            }
         }
     }
 };

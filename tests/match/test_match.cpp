@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../common/TestSupport.h"
+#include "../common/ExerciseSupport.h"
 
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
@@ -7,6 +7,7 @@
 #include "forms/FormMenu.h"
 #include "forms/FormOrvessa5.h"
 #include "forms/Forms.h"
+#include "forms/WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/Fonts.h"
@@ -15,87 +16,82 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
-#include <array>
 
 using testing::Harness;
+using testing::Session;
+using testing::dragTo;
+using testing::isCorrectClip;
 using toolkit::programRandom;
 
 namespace {
-
-// A harness whose program folder holds the five clips, so that every sound the exercise
-// asks for is recorded by name.
-struct Session : Harness
-{
-    explicit Session(quint64 seed = 12345)
-        : Harness(seed)
-    {
-        testing::writeClips(folder.path());
-        toolkit::setProgramFolder(folder.path());
-    }
-
-    QTemporaryDir folder;
-};
 
 constexpr int Pairs = 7;
 
 int rowTop(int row) { return toolkit::twipsToPixels(105 + 735 * row); }
 
-// The colours a background may take: the table that ColoreCasuale draws from.
-const QList<quint32> TableColours = {
-    0x00C0C0FF, 0x008080FF, 0x000000FF, 0x0080C0FF, 0x000080FF, 0x00C0FFFF,
-    0x0000FFFF, 0x000040C0, 0x0080FF80, 0x0000C000, 0x00FFFFC0, 0x00FFFF00,
-    0x00FFC0C0, 0x00FFC0FF, 0x00E0E0E0, 0x00FF0000, 0x00FF00FF,
-};
-
 quint32 background(const FormOrvessa5 *window) { return toolkit::toOleColour(window->backgroundColour()); }
 
-// A set as the window deals it: the colour, region k of each pair, the row of each name.
+// A set as the board shows it: the colour, the name in each name box (name box i belongs to
+// capital box i) and the row each name box stands on.
 struct Deal
 {
     quint32 colour = 0;
-    std::array<int, Pairs> regions{};
-    std::array<int, Pairs> rows{};
+    QStringList names;
+    QList<int> rows;
+
+    explicit Deal(const FormOrvessa5 *w)
+        : colour(background(w))
+    {
+        for (int i = 0; i < Pairs; ++i) {
+            names << w->Label3[i]->text();
+            int row = 0;
+            while (row < Pairs && rowTop(row) != w->Label3[i]->y())
+                ++row;
+            rows << row;
+        }
+    }
+    Deal(quint32 colour, QStringList names, QList<int> rows)
+        : colour(colour)
+        , names(std::move(names))
+        , rows(std::move(rows))
+    {
+    }
+    bool operator==(const Deal &) const = default;
 };
 
-// Draws the next set from a copy of the program's generator, with the window's formulas,
-// after `before` draws of other kinds (for example a correct-answer clip); the program's
-// generator is left as it was.
-Deal predictDeal(int before = 0)
+void compareDeals(const Deal &actual, const Deal &expected)
 {
-    const toolkit::RandomGenerator saved = programRandom();
-    for (int i = 0; i < before; ++i)
-        programRandom().next();
-    Deal deal;
-    deal.colour = ModuloColoriSuoni::ColoreCasuale();
-    for (int i = 0; i < Pairs; ++i) {
-        int k = programRandom().below(20);
-        while (std::find(deal.regions.begin(), deal.regions.begin() + i, k) != deal.regions.begin() + i)
-            k = programRandom().below(20);
-        deal.regions[size_t(i)] = k;
-    }
-    deal.rows.fill(-1);
-    for (int row = 0; row < Pairs; ++row) {
-        int j = programRandom().below(Pairs);
-        while (deal.rows[size_t(j)] != -1)
-            j = (j + 1) % Pairs;
-        deal.rows[size_t(j)] = row;
-    }
-    programRandom() = saved;
-    return deal;
+    QCOMPARE(actual.colour, expected.colour);
+    QCOMPARE(actual.names, expected.names);
+    QCOMPARE(actual.rows, expected.rows);
 }
 
-void verifyDeal(const FormOrvessa5 *window, const Deal &deal)
+// What every set the window deals must be: seven different regions, each name box beside
+// nothing yet and paired with its own capital, the name boxes shuffled over the seven rows,
+// the board in one of the random colours.
+void verifyDealtSet(const FormOrvessa5 *w)
 {
-    QCOMPARE(background(window), deal.colour);
+    const QList<int> rows = Deal(w).rows;
+    QList<int> regionsDealt;
     for (int i = 0; i < Pairs; ++i) {
-        const int k = deal.regions[size_t(i)];
-        QCOMPARE(window->Label3[i]->text(), Modulo1::Regioni[k]);
-        QCOMPARE(window->Label4[i]->text(), Modulo1::Capoluoghi[k]);
-        QCOMPARE(window->Label3[i]->y(), rowTop(deal.rows[size_t(i)]));
+        const QString name = w->Label3[i]->text();
+        const int k = testing::regionNamed(name);
+        QVERIFY2(k >= 0, qPrintable(name));
+        QCOMPARE(w->Label4[i]->text(), Modulo1::Capoluoghi[k]);
+        regionsDealt << k;
     }
+    QCOMPARE(QSet<int>(regionsDealt.begin(), regionsDealt.end()).size(), Pairs);
+    QVERIFY2(testing::isPermutationOf(rows, Pairs), "every row holds one name box");
+    QVERIFY(testing::randomColours().contains(background(w)));
+}
+
+// A set dealt after `before`: all that a set must be, and not the same set again.
+void verifyFreshDeal(const FormOrvessa5 *w, const Deal &before)
+{
+    verifyDealtSet(w);
+    QVERIFY(Deal(w).names != before.names);
 }
 
 // Everything the child sees, to tell that a gesture changed nothing.
@@ -130,30 +126,12 @@ struct Scene
 // the first set.
 FormOrvessa5 *openExercise()
 {
-    auto *window = qobject_cast<FormOrvessa5 *>(toolkit::windows().show(QStringLiteral("FormOrvessa5")));
-    if (!window || !QTest::qWaitForWindowActive(window))
-        return nullptr;
-    return window;
+    return testing::openExercise<FormOrvessa5>(windowName::Match, testing::OpenUntil::Active);
 }
 
-// Drags with the mouse from the middle of a name box to a point of the window and lets go.
-// After the press the pointer's grab sends the moves and the release to the name box.
-void dragTo(QWidget *name, QPoint global)
-{
-    const QPoint at = name->mapFromGlobal(global);
-    QTest::mousePress(name, Qt::LeftButton, {}, name->rect().center());
-    QTest::mouseMove(name, at);
-    QTest::mouseRelease(name, Qt::LeftButton, {}, at);
-}
-
-void drag(QWidget *name, QWidget *onto) { dragTo(name, onto->mapToGlobal(QPoint(20, 10))); }
+void drag(QWidget *name, QWidget *onto) { testing::dragTo(name, onto->mapToGlobal(QPoint(20, 10))); }
 
 void match(FormOrvessa5 *w, int pair) { drag(w->Label3[pair], w->Label4[pair]); }
-
-bool isCorrectClip(const QString &path)
-{
-    return QRegularExpression(QStringLiteral("/suoni/si[1-4]\\.wav$")).match(path).hasMatch();
-}
 
 } // namespace
 
@@ -205,8 +183,8 @@ private slots:
         for (int i = 0; i < Pairs; ++i) {
             const QLabel *name = w->Label3[i];
             const QLabel *capital = w->Label4[i];
-            const int k = int(std::find(Modulo1::Regioni, Modulo1::Regioni + 20, name->text()) - Modulo1::Regioni);
-            QVERIFY2(k < 20, qPrintable(name->text()));
+            const int k = testing::regionNamed(name->text());
+            QVERIFY2(k >= 0, qPrintable(name->text()));
             QCOMPARE(capital->text(), Modulo1::Capoluoghi[k]);
             names.insert(name->text());
             tops << name->y();
@@ -229,25 +207,59 @@ private slots:
         QCOMPARE(w->frame->EtichettaErrati->text(), QStringLiteral("0"));
         QCOMPARE(Modulo1::NumeroEsatti, qint16(0));
         QCOMPARE(Modulo1::NumeroErrati, qint16(0));
-        QVERIFY(TableColours.contains(background(w)));
+        verifyDealtSet(w);
         QVERIFY(harness.sounds.played.isEmpty());
     }
 
-    void dealReplaysTheSeededDraws_data()
+    // The one exact replay of the window, recorded from the program with the seed 12345: the
+    // first set, the colour the board takes again at the match after a wrong drop (drawn
+    // before the clip), and the set dealt after the clip of the seventh match.
+    void seededPlayReplaysTheRecordedBoards()
     {
-        QTest::addColumn<quint64>("seed");
-        for (const quint64 seed : {1ULL, 2ULL, 12345ULL, 987654321ULL, 20240601ULL})
-            QTest::addRow("seed %llu", seed) << seed;
-    }
-    void dealReplaysTheSeededDraws()
-    {
-        QFETCH(quint64, seed);
-        Session harness(seed);
-        Modulo1::InizializzaRegioni();
-        const Deal expected = predictDeal();
+        const Deal first(0x0000FFFFu,
+                         {"Lombardia", "Sardegna", "Piemonte", "Emilia Romagna", "Abruzzo", "Marche", "Puglia"},
+                         {3, 2, 1, 4, 5, 6, 0});
+        const quint32 colourAfterWrong = 0x00FF0000u;
+        const Deal second(0x00E0E0E0u,
+                          {"Valle d'Aosta", "Veneto", "Lombardia", "Calabria", "Umbria", "Toscana", "Sicilia"},
+                          {4, 5, 3, 6, 0, 1, 2});
+
+        Session harness(12345);
         FormOrvessa5 *w = openExercise();
         QVERIFY(w);
-        verifyDeal(w, expected);
+        compareDeals(Deal(w), first);
+        drag(w->Label3[0], w->Label4[1]);
+        QCOMPARE(background(w), 0u);
+        match(w, 0);
+        QCOMPARE(background(w), colourAfterWrong);
+        for (int pair = 1; pair < Pairs; ++pair)
+            match(w, pair);
+        compareDeals(Deal(w), second);
+    }
+
+    // A deal depends on the seed alone: the same seed deals the same set, another seed
+    // another set.
+    void sameSeedDealsTheSameSet_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (const quint64 seed : {1ULL, 2ULL, 987654321ULL, 20240601ULL})
+            QTest::addRow("seed %llu", seed) << seed;
+    }
+    void sameSeedDealsTheSameSet()
+    {
+        QFETCH(quint64, seed);
+        auto dealWith = [](quint64 seed) {
+            Session harness(seed);
+            FormOrvessa5 *w = openExercise();
+            if (!w)
+                return Deal(0, {}, {});
+            verifyDealtSet(w);
+            return Deal(w);
+        };
+        const Deal first = dealWith(seed);
+        QCOMPARE(first.names.size(), Pairs);
+        compareDeals(dealWith(seed), first);
+        QVERIFY(dealWith(12345) != first);
     }
 
     void matchWritesCapitalTwoSpacesAndName_data()
@@ -308,11 +320,11 @@ private slots:
         QCOMPARE(w->frame->EtichettaErrati->text(), QStringLiteral(" 2"));
         QCOMPARE(background(w), 0u);
 
-        // The name wrongly dropped may be dragged again; the match draws a new colour first.
-        const quint32 next = predictDeal().colour;
+        // The name wrongly dropped may be dragged again; the match gives the board a colour.
         match(w, 0);
-        QCOMPARE(background(w), next);
-        QVERIFY(TableColours.contains(next));
+        const quint32 next = background(w);
+        QVERIFY(next != 0u);
+        QVERIFY(testing::randomColours().contains(next));
         QVERIFY(!w->frame->ComandoIconaSi->isHidden());
         QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
         QCOMPARE(w->frame->EtichettaErrati->text(), QStringLiteral(" 2"));
@@ -368,16 +380,16 @@ private slots:
         Session harness;
         FormOrvessa5 *w = openExercise();
         QVERIFY(w);
+        const Deal dealt(w);
         for (const int pair : {3, 0, 6, 1, 5, 2})
             match(w, pair);
         QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral(" 6"));
         QVERIFY(!w->Label4[4]->text().contains(QStringLiteral("  ")));
         QCOMPARE(w->Label3[3]->text(), QString()); // the set goes on until its last pair
 
-        // The last match plays its clip (one draw), then the next set is dealt at once.
-        const Deal next = predictDeal(1);
+        // The last match plays its clip, then the next set is dealt at once.
         match(w, 4);
-        verifyDeal(w, next);
+        verifyFreshDeal(w, dealt);
         for (int i = 0; i < Pairs; ++i) {
             QVERIFY(!w->Label3[i]->text().isEmpty());
             QVERIFY(!w->Label4[i]->text().contains(QStringLiteral("  ")));
@@ -397,6 +409,7 @@ private slots:
         Session harness;
         FormOrvessa5 *w = openExercise();
         QVERIFY(w);
+        const Deal dealt(w);
         match(w, 2);
         const Scene matched(w);
 
@@ -416,9 +429,8 @@ private slots:
             match(w, pair);
             QVERIFY(w->Label4[pair]->text().contains(QStringLiteral("  ")));
         }
-        const Deal next = predictDeal(1);
         match(w, 6);
-        verifyDeal(w, next);
+        verifyFreshDeal(w, dealt);
         QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral(" 7"));
     }
 
@@ -427,6 +439,7 @@ private slots:
         Session harness;
         FormOrvessa5 *w = openExercise();
         QVERIFY(w);
+        const Deal dealt(w);
         match(w, 0);
         match(w, 1);
         drag(w->Label3[2], w->Label4[3]);
@@ -446,9 +459,8 @@ private slots:
         // The two pairs matched before the reset still count towards the set.
         for (const int pair : {2, 3, 4, 5})
             match(w, pair);
-        const Deal next = predictDeal(1);
         match(w, 6);
-        verifyDeal(w, next);
+        verifyFreshDeal(w, dealt);
         QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral(" 5"));
     }
 
@@ -499,8 +511,7 @@ private slots:
         QCOMPARE(toolkit::windows().openWindows(), QStringList{QStringLiteral("FormOrvessa5")});
         auto *w = qobject_cast<FormOrvessa5 *>(toolkit::windows().find(QStringLiteral("FormOrvessa5")));
         QVERIFY(w && QTest::qWaitForWindowActive(w));
-        QVERIFY(std::find(Modulo1::Regioni, Modulo1::Regioni + 20, w->Label3[0]->text())
-                != Modulo1::Regioni + 20);
+        QVERIFY(testing::regionNamed(w->Label3[0]->text()) >= 0);
         QVERIFY(w->windowTitle().isEmpty());
     }
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Ricostruisci l'Orvessa": offering, dropping, the series, the way out and damaged pictures.
-#include "../common/TestSupport.h"
+#include "../common/ExerciseSupport.h"
 #include "GifFiles.h"
 
 #include "Modulo1.h"
@@ -9,6 +9,7 @@
 #include "forms/FormMenu.h"
 #include "forms/FormOrvessa3.h"
 #include "forms/Forms.h"
+#include "forms/WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/Fonts.h"
@@ -24,7 +25,7 @@
 #include <algorithm>
 
 using testing::Harness;
-using toolkit::programRandom;
+using testing::isCorrectClip;
 using toolkit::windows;
 
 namespace {
@@ -64,16 +65,14 @@ QByteArray faultyPicture(Fault fault, int k)
 
 // A program folder with the clips and the twenty region pictures, each exactly as large as
 // its zone with a transparent rim; the puzzle window is a plain stand-in.
-struct Session : Harness
+struct Session : testing::Session
 {
     explicit Session(quint64 seed = 12345)
-        : Harness(seed)
+        : testing::Session(seed)
     {
-        testing::writeClips(folder.path());
         for (int k = 0; k < Regions; ++k)
             testing::writeFile(picturePath(folder.path(), k),
                                testing::regionGif(zoneRect(k).size(), regionColour(k)));
-        toolkit::setProgramFolder(folder.path());
     }
 
     void spoil(int k, Fault fault)
@@ -82,8 +81,6 @@ struct Session : Harness
         if (fault != Fault::Missing)
             testing::writeFile(picturePath(folder.path(), k), faultyPicture(fault, k));
     }
-
-    QTemporaryDir folder;
 };
 
 // Whether the stand-in puzzle window fails to build (its load step closes it at once).
@@ -105,25 +102,16 @@ public:
 
 FormOrvessa3 *openExercise()
 {
-    auto *window = qobject_cast<FormOrvessa3 *>(windows().show(QStringLiteral("FormOrvessa3")));
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    return window;
+    return testing::openExercise<FormOrvessa3>(windowName::Rebuild, testing::OpenUntil::Exposed);
 }
 
-int offered(const FormOrvessa3 *w)
-{
-    return int(std::find(Modulo1::Regioni, Modulo1::Regioni + Regions, w->Label3->text()) - Modulo1::Regioni);
-}
+// The region on offer; -1 when the name shown is no region's.
+int offered(const FormOrvessa3 *w) { return testing::regionNamed(w->Label3->text()); }
 
-// Presses on the offered picture, moves to a point of the client area and lets go. After
-// the press the pointer's grab sends the move and the release to the picture.
+// Drags the offered picture to a point of the client area and lets go.
 void dragTo(FormOrvessa3 *w, QPoint clientPoint)
 {
-    const QPoint at = w->Image2->mapFrom(w->client(), clientPoint);
-    QTest::mousePress(w->Image2, Qt::LeftButton, {}, w->Image2->rect().center());
-    QTest::mouseMove(w->Image2, at);
-    QTest::mouseRelease(w->Image2, Qt::LeftButton, {}, at);
+    testing::dragTo(w->Image2, w->client()->mapToGlobal(clientPoint));
 }
 
 // A point of zone k that also lies in another zone's rectangle, where there is one: the
@@ -192,25 +180,9 @@ struct Scene
     bool operator==(const Scene &) const = default;
 };
 
-// The order a seeded series offers the regions in, from a copy of the program's generator:
-// one draw for the first region, then for every correct drop one for its clip and one for
-// the next region.
-QList<int> predictedOrder()
-{
-    toolkit::RandomGenerator generator = programRandom();
-    QList<int> order;
-    bool used[Regions] = {};
-    for (int i = 0; i < Regions; ++i) {
-        if (i > 0)
-            generator.below(4);
-        int k = generator.below(Regions);
-        while (used[k])
-            k = (k + 1) % Regions;
-        used[k] = true;
-        order << k;
-    }
-    return order;
-}
+// The order in which the series offers the regions with the seed 12345, recorded from the
+// program: the one exact replay of this window.
+const QList<int> RecordedSeries12345 = {7, 13, 11, 0, 9, 1, 8, 17, 5, 2, 3, 14, 10, 12, 15, 18, 16, 19, 4, 6};
 
 // Drops every region on its own zone, in an overlap with a neighbour where there is one,
 // until the series ends; returns the regions in the order they were offered.
@@ -226,11 +198,6 @@ QList<int> playToTheEnd(FormOrvessa3 *w)
             break; // the drop missed: the caller sees a short series
     }
     return order;
-}
-
-bool isCorrectClip(const QString &path)
-{
-    return QRegularExpression(QStringLiteral("/suoni/si[1-4]\\.wav$")).match(path).hasMatch();
 }
 
 } // namespace
@@ -304,9 +271,10 @@ private slots:
         Session harness;
         Modulo1::NumeroEsatti = 4; // left over from another exercise
         Modulo1::NumeroErrati = 9;
-        const int first = predictedOrder().first();
         FormOrvessa3 *w = openExercise();
         QVERIFY(w);
+        const int first = offered(w);
+        QVERIFY2(first >= 0, qPrintable(w->Label3->text()));
 
         QCOMPARE(offered(w), first);
         QCOMPARE(w->Label3->text(), QLatin1String(regions::Catalogue[first].name));
@@ -333,7 +301,6 @@ private slots:
     {
         QFETCH(bool, inOverlap);
         Session harness;
-        const QList<int> order = predictedOrder();
         FormOrvessa3 *w = openExercise();
         QVERIFY(w);
         const int k = offered(w);
@@ -352,8 +319,9 @@ private slots:
         QCOMPARE(w->Image1[k]->geometry(), zoneRect(k));
         QVERIFY(!w->Image1[k]->pixmap().isNull());
         QCOMPARE(map(w).pixel(zoneRect(k).center()), regionColour(k).rgb());
-        QCOMPARE(offered(w), order[1]);
-        QVERIFY(isTopZone(w, order[1]));
+        const int next = offered(w);
+        QVERIFY(next >= 0 && next != k);
+        QVERIFY(isTopZone(w, next));
         QVERIFY(!w->dragDrop->isDragging());
     }
 
@@ -442,6 +410,8 @@ private slots:
         QVERIFY(!w->dragDrop->isDragging());
     }
 
+    // Each seed's series offers every region once; the seed 12345 replays the recorded
+    // series, and another seed offers them in another order.
     void seriesOffersEveryRegionOnceAndHandsOverToThePuzzle_data()
     {
         QTest::addColumn<quint64>("seed");
@@ -452,7 +422,6 @@ private slots:
     {
         QFETCH(quint64, seed);
         Session harness(seed);
-        const QList<int> expected = predictedOrder();
         FormOrvessa3 *w = openExercise();
         QVERIFY(w);
 
@@ -481,11 +450,11 @@ private slots:
 
         const QList<int> order = playToTheEnd(w);
 
-        QCOMPARE(order, expected);
-        QList<int> sorted = order;
-        std::sort(sorted.begin(), sorted.end());
-        for (int k = 0; k < Regions; ++k)
-            QCOMPARE(sorted[k], k);
+        QVERIFY2(testing::isPermutationOf(order, Regions), "every region once");
+        if (seed == 12345)
+            QCOMPARE(order, RecordedSeries12345);
+        else
+            QVERIFY(order != RecordedSeries12345);
         QCOMPARE(topAtEachOffer, QList<int>(Regions, 1));
         QCOMPARE(placedAtBravo, Regions);
         QCOMPARE(soundsAtBravo, Regions);

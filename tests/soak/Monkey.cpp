@@ -658,10 +658,13 @@ QString Monkey::checkCounters(toolkit::Window *now)
         }
         if (emptied != m_matched % Pairs)
             return QStringLiteral("%1 names matched on the board, %2 heard").arg(emptied).arg(m_matched % Pairs);
-        if (match->dragDrop->isDragging())
+        if (match->dragDrop->isDragging() && !match->dragDrop->isKeyboardDrag())
             return QStringLiteral("a drag is still going on after the gesture");
     }
-    if (auto *rebuild = qobject_cast<FormOrvessa3 *>(now); rebuild && rebuild->dragDrop->isDragging())
+    // A drag picked up by a key goes on until a later key puts it down or back; one of the
+    // mouse ends with its gesture.
+    if (auto *rebuild = qobject_cast<FormOrvessa3 *>(now);
+        rebuild && rebuild->dragDrop->isDragging() && !rebuild->dragDrop->isKeyboardDrag())
         return QStringLiteral("a drag is still going on after the gesture");
     return {};
 }

@@ -38,6 +38,19 @@ MadeAssets makeAssets(const MapData &map, const LabelRaster &raster)
         made.regionPictures.push_back(picture);
         add(QStringLiteral("assets/%1.gif").arg(QString::fromUtf8(regions::Catalogue[i].name)), encodeGif(picture));
     }
+    // Companions for screens of two and three device pixels to the pixel, drawn from a
+    // raster that fine (outline one device pixel), each exactly that many times the 1x
+    // picture's size so that it stands on the same place of the map.
+    for (const int ratio : {2, 3}) {
+        const LabelRaster fine(map, ratio);
+        for (int i = 0; i < regions::Count; ++i) {
+            const QImage &single = made.regionPictures[size_t(i)];
+            const QImage picture = regionPicture(fine, i, colours[i], zoneCorner(regions::DropZones[i]) * ratio)
+                                       .copy(QRect(QPoint(0, 0), single.size() * ratio));
+            add(QStringLiteral("assets/%1@%2x.gif").arg(QString::fromUtf8(regions::Catalogue[i].name)).arg(ratio),
+                encodeGif(picture));
+        }
+    }
 
     for (int n = 1; n <= 4; ++n)
         add(QStringLiteral("assets/suoni/si%1.wav").arg(n), encodeWav(rightAnswerClip(n), ClipSampleRate));

@@ -12,6 +12,9 @@
 // Every file the generator makes, with its place in the source tree.
 namespace assetgen {
 
+// The map, its raster and the drawings are the program's own artwork.
+using namespace artwork;
+
 struct Asset
 {
     QString path;       // relative to the root of the source tree

@@ -15,6 +15,9 @@
 // region's picture put at its drop zone's corner covers the region on the silhouette.
 namespace assetgen {
 
+// The map, its raster and the drawings are the program's own artwork.
+using namespace artwork;
+
 struct FillResult
 {
     int painted = 0;    // pixels the fill reached

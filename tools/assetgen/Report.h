@@ -9,6 +9,9 @@
 
 namespace assetgen {
 
+// The map, its raster and the drawings are the program's own artwork.
+using namespace artwork;
+
 // Checks the made pictures against the region tables of the program. Writes one line per
 // region (fill, buttons, picture coverage) to `out` when `verbose`, and every failure with
 // the position that would mend it in any case. Returns whether everything holds.

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace assetgen {
+namespace artwork {
 
 namespace {
 
@@ -89,4 +89,4 @@ double coveredArea(const Shape &shape, const QRectF &rect)
     return area;
 }
 
-} // namespace assetgen
+} // namespace artwork

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-namespace assetgen {
+namespace artwork {
 
 QImage reduceToTable(const QImage &picture, const QList<QRgb> &table)
 {
@@ -46,4 +46,4 @@ QImage reduceToTable(const QImage &picture, const QList<QRgb> &table)
     return indexed;
 }
 
-} // namespace assetgen
+} // namespace artwork

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-namespace assetgen {
+namespace artwork {
 
 namespace {
 
@@ -191,4 +191,4 @@ QImage regionPicture(const LabelRaster &raster, int region, QColor colour, QPoin
     return image;
 }
 
-} // namespace assetgen
+} // namespace artwork

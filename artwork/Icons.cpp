@@ -8,21 +8,28 @@
 #include <cmath>
 #include <functional>
 
-namespace assetgen {
+namespace artwork {
 
 namespace {
 
 // Draws on a transparent square with smooth edges, in units of a 32-pixel icon.
-QImage drawn(int size, const std::function<void(QPainter &)> &draw)
+QImage drawn(QSize size, const std::function<void(QPainter &)> &draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
+    painter.scale(size.width() / 32.0, size.height() / 32.0);
     draw(painter);
     return image;
 }
+
+// An icon drawn in full colour, and the colours its shipped 16-colour version keeps.
+struct Design
+{
+    QImage drawing;
+    QList<QRgb> table;
+};
 
 QPen pen(const QColor &colour, double width)
 {
@@ -141,13 +148,9 @@ const QList<QRgb> SystemColours = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-} // namespace
-
-QImage flagIcon(int size)
+QImage wavingFlag(int big)
 {
-    // Draw the flat flag four times larger, let it wave column by column, then shrink.
-    const int scale = 4;
-    const int big = size * scale;
+    // The flat flag, waving: each column of the cloth is lifted along a sine.
     const double unit = big / 32.0;
     QImage cloth(int(24 * unit), int(16 * unit), QImage::Format_ARGB32_Premultiplied);
     cloth.fill(Qt::transparent);
@@ -175,18 +178,28 @@ QImage flagIcon(int size)
     painter.setBrush(PoleKnob);
     painter.drawEllipse(QPointF(4.8, 3.2), 2.0, 2.0);
     painter.end();
+    return canvas;
+}
 
+} // namespace
+
+QImage flagIcon(int size)
+{
+    // Drawn four times larger, then shrunk, so the waving cloth's columns blend smoothly.
+    const QImage canvas = wavingFlag(size * 4);
     return reduceToTable(canvas.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), FlagTable);
 }
 
-QImage wavingIcon()
+namespace {
+
+Design wavingDesign(QSize size)
 {
     const QColor skin(255, 204, 150);
     const QColor shirt(235, 45, 45);
     const QColor trousers(40, 100, 230);
     const QColor hair(90, 50, 20);
     const QColor motion(255, 150, 0);
-    const QImage image = drawn(32, [&](QPainter &p) {
+    const QImage image = drawn(size, [&](QPainter &p) {
         // Legs and shoes.
         p.setPen(pen(Ink, 1.0));
         p.setBrush(trousers);
@@ -242,12 +255,22 @@ QImage wavingIcon()
         shirt.rgb(),  shirt.darker(160).rgb(), trousers.rgb(), trousers.darker(170).rgb(),
         hair.rgb(),   motion.rgb(),
     };
-    return reduceToTable(image, table);
+    return {image, table};
 }
 
-QImage happyFaceIcon()
+} // namespace
+
+QImage wavingIcon()
 {
-    const QImage image = drawn(32, [](QPainter &p) {
+    const Design design = wavingDesign(QSize(32, 32));
+    return reduceToTable(design.drawing, design.table);
+}
+
+namespace {
+
+Design happyFaceDesign(QSize size)
+{
+    const QImage image = drawn(size, [](QPainter &p) {
         faceBase(p);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 150, 110));
@@ -275,12 +298,22 @@ QImage happyFaceIcon()
         p.setBrush(Qt::NoBrush);
         p.drawPath(mouth);
     });
-    return reduceToTable(image, faceTable({qRgb(130, 0, 20), qRgb(235, 80, 90), qRgb(255, 150, 110)}));
+    return {image, faceTable({qRgb(130, 0, 20), qRgb(235, 80, 90), qRgb(255, 150, 110)})};
 }
 
-QImage sadFaceIcon()
+} // namespace
+
+QImage happyFaceIcon()
 {
-    const QImage image = drawn(32, [](QPainter &p) {
+    const Design design = happyFaceDesign(QSize(32, 32));
+    return reduceToTable(design.drawing, design.table);
+}
+
+namespace {
+
+Design sadFaceDesign(QSize size)
+{
+    const QImage image = drawn(size, [](QPainter &p) {
         faceBase(p);
         eyes(p, 2.6);
         p.setPen(pen(Ink, 1.4));
@@ -306,7 +339,15 @@ QImage sadFaceIcon()
         p.setBrush(QColor(180, 220, 255));
         p.drawEllipse(QPointF(22.4, 19.6), 0.6, 0.9);
     });
-    return reduceToTable(image, faceTable({qRgb(20, 90, 200), qRgb(60, 150, 255), qRgb(180, 220, 255)}));
+    return {image, faceTable({qRgb(20, 90, 200), qRgb(60, 150, 255), qRgb(180, 220, 255)})};
+}
+
+} // namespace
+
+QImage sadFaceIcon()
+{
+    const Design design = sadFaceDesign(QSize(32, 32));
+    return reduceToTable(design.drawing, design.table);
 }
 
 QImage arrowCursor()
@@ -355,4 +396,22 @@ QImage toolboxBitmap()
     return image;
 }
 
-} // namespace assetgen
+QImage iconPicture(Icon icon, QSize size)
+{
+    switch (icon) {
+    case Icon::Flag: {
+        // The flag's waving cloth is drawn column by column; twice the size, then smoothed.
+        const int side = 2 * std::max(size.width(), size.height());
+        return wavingFlag(side).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    case Icon::Waving:
+        return wavingDesign(size).drawing;
+    case Icon::HappyFace:
+        return happyFaceDesign(size).drawing;
+    case Icon::SadFace:
+        return sadFaceDesign(size).drawing;
+    }
+    return {};
+}
+
+} // namespace artwork

@@ -10,7 +10,7 @@
 #include <array>
 
 // The pictures of the map that the exercises show, all 358 x 423 but the small one.
-namespace assetgen {
+namespace artwork {
 
 inline const QColor OutlineWhite{255, 255, 255};
 inline const QColor OutlineBlack{0, 0, 0};
@@ -38,4 +38,4 @@ QImage indexedColouredMap(const MapData &map, const std::array<QColor, 20> &colo
 // the region's pixels in its colour with a darker rim, transparent everywhere else.
 QImage regionPicture(const LabelRaster &raster, int region, QColor colour, QPoint corner);
 
-} // namespace assetgen
+} // namespace artwork

@@ -7,7 +7,7 @@
 
 // The map of Orvessa as data/orvessa-map.json holds it: outlines in pixels of the
 // 358 x 423 map picture, regions in catalogue order, then the neighbouring lands.
-namespace assetgen {
+namespace artwork {
 
 using Ring = std::vector<QPointF>;      // closed: the first point is repeated at the end
 using Polygon = std::vector<Ring>;      // ring 0 outside, further rings holes
@@ -25,4 +25,4 @@ struct MapData
 // Reads the map file; on failure returns false and says why in `error`.
 bool loadMap(const QString &path, MapData &map, QString &error);
 
-} // namespace assetgen
+} // namespace artwork

@@ -5,7 +5,7 @@
 #include <QList>
 
 // Reduction of a drawn picture to a fixed table of colours, the same way every time.
-namespace assetgen {
+namespace artwork {
 
 // Maps every pixel to the nearest opaque colour of `table` (plain distance in red, green and
 // blue). When the table holds a colour with alpha 0, pixels less than half opaque take it,
@@ -15,4 +15,4 @@ QImage reduceToTable(const QImage &picture, const QList<QRgb> &table);
 // The table entry of transparent pixels.
 inline constexpr QRgb Transparent = 0x00000000;
 
-} // namespace assetgen
+} // namespace artwork

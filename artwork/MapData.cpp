@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace assetgen {
+namespace artwork {
 
 namespace {
 
@@ -70,4 +70,4 @@ bool loadMap(const QString &path, MapData &map, QString &error)
     return true;
 }
 
-} // namespace assetgen
+} // namespace artwork

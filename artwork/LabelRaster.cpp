@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-namespace assetgen {
+namespace artwork {
 
 namespace {
 
@@ -32,17 +32,18 @@ std::vector<double> crossings(const Polygon &polygon, double y)
 
 // Gives every pixel whose centre lies inside the shape its label, and the number of the
 // polygon it lies in (islands are polygons of their own).
+// The raster may be finer than the map's pixels: `scale` raster pixels to one map pixel.
 void paint(std::vector<std::uint8_t> &labels, std::vector<int> &polygons, int &nextPolygon, int width, int height,
-           const Shape &shape, std::uint8_t label)
+           double scale, const Shape &shape, std::uint8_t label)
 {
     for (const Polygon &polygon : shape) {
         const int number = nextPolygon++;
         for (int row = 0; row < height; ++row) {
-            const std::vector<double> xs = crossings(polygon, row + 0.5);
+            const std::vector<double> xs = crossings(polygon, (row + 0.5) / scale);
             for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-                // Columns whose centre c + 0.5 lies in [xs[k], xs[k + 1]).
-                const int first = std::max(0, int(std::ceil(xs[k] - 0.5)));
-                const int last = std::min(width - 1, int(std::ceil(xs[k + 1] - 0.5)) - 1);
+                // Columns whose centre c + 0.5 lies in [xs[k], xs[k + 1]) on the map.
+                const int first = std::max(0, int(std::ceil(xs[k] * scale - 0.5)));
+                const int last = std::min(width - 1, int(std::ceil(xs[k + 1] * scale - 0.5)) - 1);
                 for (int column = first; column <= last; ++column) {
                     labels[size_t(row) * width + column] = label;
                     polygons[size_t(row) * width + column] = number;
@@ -99,18 +100,23 @@ Pieces whitePieces(const LabelRaster &raster)
 
 } // namespace
 
-LabelRaster::LabelRaster(const MapData &map)
-    : m_width(map.width)
-    , m_height(map.height)
-    , m_labels(size_t(map.width) * map.height, Sea)
+int rasterSize(int mapPixels, double scale)
+{
+    return std::max(1, int(std::lround(mapPixels * scale)));
+}
+
+LabelRaster::LabelRaster(const MapData &map, double scale)
+    : m_width(rasterSize(map.width, scale))
+    , m_height(rasterSize(map.height, scale))
+    , m_labels(size_t(m_width) * m_height, Sea)
     , m_polygons(m_labels.size(), -1)
     , m_touching((Sea + 1) * (Sea + 1), 0)
 {
     int nextPolygon = 0;
     for (const Shape &land : map.neighbours)
-        paint(m_labels, m_polygons, nextPolygon, m_width, m_height, land, Land);
+        paint(m_labels, m_polygons, nextPolygon, m_width, m_height, scale, land, Land);
     for (size_t i = 0; i < map.regions.size() && i < Land; ++i)
-        paint(m_labels, m_polygons, nextPolygon, m_width, m_height, map.regions[i], std::uint8_t(i));
+        paint(m_labels, m_polygons, nextPolygon, m_width, m_height, scale, map.regions[i], std::uint8_t(i));
 
     auto touch = [this](int a, int b) {
         if (a != b) {
@@ -236,4 +242,4 @@ bool LabelRaster::touches(int a, int b) const
     return m_touching[a * (Sea + 1) + b] != 0;
 }
 
-} // namespace assetgen
+} // namespace artwork

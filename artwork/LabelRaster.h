@@ -11,15 +11,21 @@
 // The map as pixels: which region, land or sea each pixel of the picture shows. A pixel
 // belongs to a shape when its centre lies inside it (even-odd rule), so every picture
 // drawn from this raster agrees pixel for pixel on where each region is.
-namespace assetgen {
+namespace artwork {
 
 inline constexpr int Land = 20;   // any neighbouring land: one grey area, no inner borders
 inline constexpr int Sea = 21;
 
+// The number of raster pixels that `mapPixels` map pixels take at a scale.
+int rasterSize(int mapPixels, double scale);
+
 class LabelRaster
 {
 public:
-    explicit LabelRaster(const MapData &map);
+    // `scale` raster pixels to one pixel of the map picture: 1 for the shipped 358 x 423
+    // pictures, the screen's device pixels per map pixel for a sharp one. The outline stays
+    // one raster pixel thick at every scale.
+    explicit LabelRaster(const MapData &map, double scale = 1.0);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -57,4 +63,4 @@ private:
     std::vector<std::uint8_t> m_outline;
 };
 
-} // namespace assetgen
+} // namespace artwork

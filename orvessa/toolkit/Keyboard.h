@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+namespace toolkit {
+
+// A thick ring drawn around a rectangle of an area, above its controls: a yellow band
+// between two black ones, so that it stands out on light and dark colours alike. The
+// pointer passes through it as if it were not there.
+class Ring : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Ring(QWidget *area, const QString &name);
+
+    // Shows the ring around rect (in the area's coordinates), or hides it for an empty rect.
+    void surround(const QRect &rect);
+
+    static constexpr int Thickness = 4;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The controls sorted as a child reads a page: by rows from the top, left to right within a
+// row. Controls whose vertical centres lie within a few pixels of each other share a row.
+QList<QWidget *> readingOrder(QList<QWidget *> controls);
+
+// Of the candidates, the one nearest to from in the direction of an arrow key (Qt::Key_Left,
+// Key_Right, Key_Up, Key_Down): its centre must lie on that side of from's centre, and a
+// step across the direction counts twice as much as a step along it. Null when there is none.
+QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidates, int key,
+                            QWidget *parentSpace);
+
+// Keyboard play among a window's answer controls (the buttons standing on a map): Tab and
+// Shift+Tab go round them in reading order (as they stand now: they may move), the arrow
+// keys to the nearest control in that direction, and a ring
+// around the focused control once the keyboard is in use. A mouse press hides the ring
+// again, so that mouse play looks exactly as designed.
+class KeyboardNavigation : public QObject
+{
+    Q_OBJECT
+public:
+    // The ring is drawn in area, which must contain every control.
+    KeyboardNavigation(QWidget *area, const QList<QWidget *> &controls = {});
+
+    // Replaces the controls; they take the focus from Tab and the arrow keys.
+    void setControls(const QList<QWidget *> &controls);
+
+    // The controls in reading order; a control's position in it is counted from 1.
+    const QList<QWidget *> &controls() const { return m_controls; }
+
+    bool ringShown() const;
+    Ring *ring() const { return m_ring; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    void forget(QObject *control);
+    QList<QWidget *> reachable() const;
+
+    QWidget *m_area;
+    QList<QWidget *> m_controls;
+    Ring *m_ring;
+    bool m_keyboardInUse = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>ExerciseFrame</name>
+    <message>
+        <source>Azzera conteggio          </source>
+        <translation>Reset score          </translation>
+    </message>
+    <message>
+        <source>Informazioni     </source>
+        <translation>About     </translation>
+    </message>
+    <message>
+        <source>Informazioni          </source>
+        <translation>About          </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Errati</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Faccina contenta</source>
+        <translation>Happy face</translation>
+    </message>
+    <message>
+        <source>Faccina triste</source>
+        <translation>Sad face</translation>
+    </message>
+    <message>
+        <source>Giusto! Esatti %1, errati %2.</source>
+        <translation>Right! %1 right, %2 wrong.</translation>
+    </message>
+    <message>
+        <source>Sbagliato. Esatti %1, errati %2.</source>
+        <translation>Not that one. %1 right, %2 wrong.</translation>
+    </message>
+    <message>
+        <source>Risposte esatte: %1</source>
+        <translation>Right answers: %1</translation>
+    </message>
+    <message>
+        <source>Risposte sbagliate: %1</source>
+        <translation>Wrong answers: %1</translation>
+    </message>
+    <message>
+        <source>Vuoi tornare al menù?</source>
+        <translation>Do you want to go back to the menu?</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <translation>Well done!</translation>
+    </message>
+</context>
+<context>
+    <name>FormAvvio</name>
+    <message>
+        <source>Avvio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Apre il menù degli esercizi</source>
+        <translation>Opens the menu of games</translation>
+    </message>
+</context>
+<context>
+    <name>FormColora</name>
+    <message>
+        <source>Pulsante %1 di %2 sulla mappa</source>
+        <translation>Button %1 of %2 on the map</translation>
+    </message>
+    <message>
+        <source>Premilo se sta sul capoluogo richiesto</source>
+        <translation>Press it if it is on the city you are asked for</translation>
+    </message>
+    <message>
+        <source>Premilo se sta sulla regione richiesta</source>
+        <translation>Press it if it is on the region you are asked for</translation>
+    </message>
+    <message>
+        <source>Il capoluogo da trovare sulla mappa</source>
+        <translation>The city to find on the map</translation>
+    </message>
+    <message>
+        <source>La regione da trovare sulla mappa</source>
+        <translation>The region to find on the map</translation>
+    </message>
+</context>
+<context>
+    <name>FormMenu</name>
+    <message>
+        <source>Impara i nomi delle regioni</source>
+        <translation>Learn the names of the regions</translation>
+    </message>
+    <message>
+        <source>Colora le regioni</source>
+        <translation>Colour the regions</translation>
+    </message>
+    <message>
+        <source>Ricostruisci l&apos;Orvessa</source>
+        <translation>Put Orvessa back together</translation>
+    </message>
+    <message>
+        <source>Capoluoghi di regione</source>
+        <translation>Regional capitals</translation>
+    </message>
+    <message>
+        <source>Abbina capoluoghi e regioni</source>
+        <translation>Match capitals and regions</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Chiude il programma</source>
+        <translation>Closes the program</translation>
+    </message>
+</context>
+<context>
+    <name>FormOrvessa1</name>
+    <message>
+        <source>Colora la regione sulla mappa</source>
+        <translation>Colours the region on the map</translation>
+    </message>
+</context>
+<context>
+    <name>FormOrvessa3</name>
+    <message>
+        <source>Posto %1 di %2 sulla mappa</source>
+        <translation>Place %1 of %2 on the map</translation>
+    </message>
+    <message>
+        <source>La regione da mettere al suo posto</source>
+        <translation>The region to put in its place</translation>
+    </message>
+    <message>
+        <source>Premi Invio per prenderla, poi scegli il posto sulla mappa</source>
+        <translation>Press Enter to pick it up, then choose its place on the map</translation>
+    </message>
+    <message>
+        <source>Trascina al loro posto le regioni</source>
+        <translation>Drag the regions to their places</translation>
+    </message>
+</context>
+<context>
+    <name>FormOrvessa5</name>
+    <message>
+        <source>Nome di regione: portalo sul suo capoluogo</source>
+        <translation>Region name: take it to its capital</translation>
+    </message>
+    <message>
+        <source>Capoluogo</source>
+        <translation>Capital city</translation>
+    </message>
+</context>
+<context>
+    <name>FormPuzzle</name>
+    <message>
+        <source>Quante tessere</source>
+        <translation>How many pieces</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Come si muovono le tessere</source>
+        <translation>How the pieces move</translation>
+    </message>
+    <message>
+        <source>scambiare</source>
+        <translation>swap</translation>
+    </message>
+    <message>
+        <source>scivolare</source>
+        <translation>slide</translation>
+    </message>
+    <message>
+        <source>Il puzzle non si può giocare in questo momento.
+Torniamo al menù e giochiamo ancora!</source>
+        <translation>The puzzle cannot be played right now.
+Let&apos;s go back to the menu and play again!</translation>
+    </message>
+</context>
+<context>
+    <name>Modulo1</name>
+    <message>
+        <source>Orvessa 1.0: impara le venti regioni dell&apos;Orvessa, i loro nomi e i capoluoghi.
+Software libero: GNU GPL versione 3 o successiva.
+Carta: dati Natural Earth (pubblico dominio), proiettati per Orvessa.
+Progetto Orvessa: segnalazioni e suggerimenti sul tracker del progetto.</source>
+        <translation>Orvessa 1.0: learn the twenty regions of Orvessa, their names and their capitals.
+Free software: GNU GPL version 3 or later.
+Map: Natural Earth data (public domain), projected for Orvessa.
+Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
+    </message>
+    <message>
+        <source>Vuoi uscire dal programma?</source>
+        <translation>Do you want to close the program?</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::DragDrop</name>
+    <message>
+        <source>Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.</source>
+        <translation>Picked up. Choose a place with the arrow keys or Tab, press Enter to put it down, or Escape to put it back.</translation>
+    </message>
+</context>
+</TS>
