@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then configures and builds into build/ (or the folder given in
-# ORVESSA_BUILD_DIR, with extra CMake options in ORVESSA_CMAKE_OPTIONS).
+# ORVESSA_BUILD_DIR, with extra CMake options in ORVESSA_CMAKE_OPTIONS, which win).
+# A developer's build has everything: tests, benchmarks and the tools the tests run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVESSA_BUILD_DIR:-$here/build}
 
 bash "$here/scripts/setup.sh"
 # shellcheck disable=SC2086
-cmake -S "$here" -B "$build" -G Ninja ${ORVESSA_CMAKE_OPTIONS:-} >/dev/null
+cmake -S "$here" -B "$build" -G Ninja \
+  -DBUILD_TESTING=ON -DORVESSA_BENCHMARKS=ON -DORVESSA_TOOLS=ON ${ORVESSA_CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

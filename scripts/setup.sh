@@ -15,6 +15,7 @@ packages=(
   xvfb xauth
   libbenchmark-dev
   ccache
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()

@@ -99,6 +99,29 @@ std::optional<ClassInfo> Registry::find(const Guid &clsid) const
     return std::nullopt;
 }
 
+// What the folder held instead of the class asked for, so that a report of the failure says
+// what is wrong on the machine: the folder, or each library that was turned away and why.
+QString Registry::whyNoClass() const
+{
+    const QFileInfo folder(m_folder);
+    if (!folder.exists())
+        return QStringLiteral("the folder is missing");
+    if (!folder.isDir())
+        return QStringLiteral("it is not a folder");
+    if (!folder.isReadable())
+        return QStringLiteral("the folder cannot be read");
+    QStringList reasons = m_problems;
+    if (!m_classes.isEmpty()) {
+        QStringList offered;
+        for (const ClassInfo &info : m_classes)
+            offered.append(QStringLiteral("%1 in %2").arg(info.name, QFileInfo(info.libraryPath).fileName()));
+        reasons.append(QStringLiteral("only other classes are offered (%1)").arg(offered.join(QStringLiteral(", "))));
+    }
+    if (reasons.isEmpty())
+        return QStringLiteral("it holds no component library");
+    return reasons.join(QStringLiteral("; ")).simplified();
+}
+
 Control *Registry::create(const Guid &clsid, Site *site, QWidget *parent, QString *error) const
 {
     const auto refuse = [error](const QString &reason) -> Control * {
@@ -109,7 +132,7 @@ Control *Registry::create(const Guid &clsid, Site *site, QWidget *parent, QStrin
 
     const std::optional<ClassInfo> info = find(clsid);
     if (!info)
-        return refuse(QStringLiteral("No class %1 is registered in %2.").arg(clsid.toString(), m_folder));
+        return refuse(QStringLiteral("No class %1 is registered in %2: %3.").arg(clsid.toString(), m_folder, whyNoClass()));
     QObject *root = nullptr;
     QString library;
     if (info->libraryPath.isEmpty()) {

@@ -113,8 +113,8 @@ private slots:
                      qPrintable(relative + " is not listed in assets/PROVENANCE.md"));
         }
         // Nine built-in pictures, cursor and toolbox image, twenty region pictures with their
-        // 2x and 3x companions, five clips.
-        QCOMPARE(made.size(), 9 + 2 + regions::Count * 3 + 5);
+        // 2x and 3x companions, five clips, the desktop icon at eight sizes and as SVG.
+        QCOMPARE(made.size(), 9 + 2 + regions::Count * 3 + 5 + 8 + 1);
     }
 
     void picturesHaveTheirFormatAndSize_data()

@@ -28,6 +28,7 @@ enum class Fault {
     NoFolder,
     FolderIsAFile,
     FolderUnreadable,
+    NoLibrary,
     Empty,
     ElfHeaderOnly,
     HalfOfWhatIsLoaded,
@@ -73,6 +74,7 @@ bool makeFault(Fault fault, const QString &path)
     case Fault::FolderIsAFile: return write("components");
     case Fault::FolderUnreadable:
         return QFile::setPermissions(path, {}) && QDir(path).entryList(QDir::Files).isEmpty();
+    case Fault::NoLibrary: return QFile::remove(path);
     case Fault::Empty: return write({});
     case Fault::ElfHeaderOnly: return write(real().left(64));
     case Fault::HalfOfWhatIsLoaded: return write(real().left(loadedSize(real()) / 2));
@@ -113,23 +115,27 @@ void TestLoadingFaults::faultsFoundOnReading_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("problem");   // what the registry says of the folder's files
+    QTest::addColumn<QString>("why");       // the reason it gives for having no such class
 
     const QString notALibrary = QStringLiteral("Puzzle.so: not a component library");
-    QTest::newRow("no components folder") << Fault::NoFolder << QString();
-    QTest::newRow("components is a file") << Fault::FolderIsAFile << QString();
-    QTest::newRow("components unreadable") << Fault::FolderUnreadable << QString();
-    QTest::newRow("empty Puzzle.so") << Fault::Empty << notALibrary;
-    QTest::newRow("only its ELF header") << Fault::ElfHeaderOnly << notALibrary;
-    QTest::newRow("half of what is loaded") << Fault::HalfOfWhatIsLoaded << notALibrary;
-    QTest::newRow("last loaded byte missing") << Fault::LastLoadedByteMissing << notALibrary;
-    QTest::newRow("Puzzle.so unreadable") << Fault::Unreadable << notALibrary;
-    QTest::newRow("Puzzle.so of other classes") << Fault::AnotherClass << QString();
+    QTest::newRow("no components folder") << Fault::NoFolder << QString() << "the folder is missing";
+    QTest::newRow("components is a file") << Fault::FolderIsAFile << QString() << "it is not a folder";
+    QTest::newRow("components unreadable") << Fault::FolderUnreadable << QString() << "the folder cannot be read";
+    QTest::newRow("Puzzle.so missing") << Fault::NoLibrary << QString() << "it holds no component library";
+    QTest::newRow("empty Puzzle.so") << Fault::Empty << notALibrary << notALibrary;
+    QTest::newRow("only its ELF header") << Fault::ElfHeaderOnly << notALibrary << notALibrary;
+    QTest::newRow("half of what is loaded") << Fault::HalfOfWhatIsLoaded << notALibrary << notALibrary;
+    QTest::newRow("last loaded byte missing") << Fault::LastLoadedByteMissing << notALibrary << notALibrary;
+    QTest::newRow("Puzzle.so unreadable") << Fault::Unreadable << notALibrary << notALibrary;
+    QTest::newRow("Puzzle.so of other classes") << Fault::AnotherClass << QString()
+                                                << "only other classes are offered (Impostore in Puzzle.so, ";
 }
 
 void TestLoadingFaults::faultsFoundOnReading()
 {
     QFETCH(Fault, fault);
     QFETCH(QString, problem);
+    QFETCH(QString, why);
     QTemporaryDir program;
     const QString components = program.filePath(QStringLiteral("components"));
     if (fault != Fault::NoFolder && fault != Fault::FolderIsAFile) {
@@ -156,8 +162,10 @@ void TestLoadingFaults::faultsFoundOnReading()
     QWidget form;
     QString error;
     QVERIFY(!registry.create(GiocoPuzzleClsid, &site, &form, &error));
-    QVERIFY2(error.startsWith(QStringLiteral("No class {91392198-9ADF-11D3-8C57-0000B493DEB7} is registered")),
+    QVERIFY2(error.startsWith(QStringLiteral("No class {91392198-9ADF-11D3-8C57-0000B493DEB7} is registered in %1: %2")
+                                  .arg(components, why)),
              qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));   // one line in the log
     QVERIFY(form.children().isEmpty());
     stillWorks();
 }

@@ -26,6 +26,11 @@ public:
 
     bool whole() const;
 
+    // Each cell's piece (the cell the piece belongs to, -1 unknown), row by row, and where
+    // a click lands in a cell, for a player that arranges the pieces its own way.
+    QList<int> pieces() const { return m_pieces; }
+    QPoint centre(int cell) const;
+
 private:
     int m_rows = 0;
     int m_columns = 0;
@@ -33,6 +38,4 @@ private:
     int m_tileHeight = 0;
     QList<int> m_pieces; // by cell, row by row: the cell the piece belongs to, -1 unknown
     int m_selected = -1;
-
-    QPoint centre(int cell) const;
 };

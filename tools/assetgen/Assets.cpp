@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Assets.h"
 
+#include "AppIcon.h"
 #include "Checks.h"
 #include "Clips.h"
 #include "Encoders.h"
@@ -51,6 +52,13 @@ MadeAssets makeAssets(const MapData &map, const LabelRaster &raster)
                 encodeGif(picture));
         }
     }
+
+    // The desktop's icon of the program, in the hicolor theme's folders under packaging/.
+    const QString appId = QStringLiteral(ORVESSA_APP_ID);
+    const QString hicolor = QStringLiteral("packaging/icons/hicolor/");
+    for (const int size : AppIconSizes)
+        add(hicolor + QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(appId), encodePng(appIcon(size)));
+    add(hicolor + QStringLiteral("scalable/apps/%1.svg").arg(appId), appIconSvg());
 
     for (int n = 1; n <= 4; ++n)
         add(QStringLiteral("assets/suoni/si%1.wav").arg(n), encodeWav(rightAnswerClip(n), ClipSampleRate));

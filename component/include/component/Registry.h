@@ -33,11 +33,13 @@ public:
     QStringList problems() const { return m_problems; }
 
     // A new control of the class, child of parent, talking to site; nullptr when it cannot
-    // be made, with the reason in *error. The control still needs initNew() or load().
+    // be made, with the reason in *error, on one line. The control still needs initNew() or
+    // load().
     Control *create(const Guid &clsid, Site *site, QWidget *parent, QString *error = nullptr) const;
 
 private:
     void scan(const QString &path);
+    QString whyNoClass() const;
 
     QString m_folder;
     QList<ClassInfo> m_classes;
