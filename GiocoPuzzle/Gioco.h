@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
+#include "OrvessaPuzzleExport.h"
 #include "Tavola.h"
 
 #include <component/ErrorCode.h>
@@ -25,7 +26,7 @@ class QPainter;
 //
 // Property writes and MischiaCaselle throw component::Failure when the work they set off
 // fails; the view turns that into what its host expects.
-class Gioco : public QObject
+class ORVESSA_PUZZLE_EXPORT Gioco : public QObject
 {
     Q_OBJECT
 

@@ -2,11 +2,18 @@
 #pragma once
 
 #include "Gioco.h"
+#include "OrvessaPuzzleExport.h"
 
 #include <component/Control.h>
 #include <component/Dispatcher.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QVariant>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 // The picture puzzle control. Its Picture is cut into Righe × Colonne tiles which
 // MischiaCaselle shuffles; the user puts them back by sliding tiles into the empty cell or,
@@ -14,17 +21,23 @@
 // arrow keys and Space or Enter. The game itself is Gioco's; this widget shows it, passes
 // it the mouse and the keyboard, and publishes it to hosts.
 //
-// Hosts drive it through component::Control; the members below are what the class
-// description of the library publishes by dispatch identifier. A property write throws
-// component::Failure when the work it triggers fails, so call them through invoke().
-class GiocoPuzzle : public QWidget, public component::Control, private Gioco::Vista
+// It has two faces over the same state:
+// - the late-bound one, through component::Control: invoke() by the dispatch identifiers of
+//   the library's class description, with its types (16-bit counts, colours as 0x00BBGGRR
+//   or system colour numbers, a picture that may be none). Its members are the dispatch…
+//   properties and methods below; they throw component::Failure, which invoke() returns.
+// - the Qt one, for forms, Qt Designer and early-bound C++: properties of the published
+//   names typed as Qt's editors expect (QPixmap, int, QColor), MischiaCaselle() and the two
+//   signals. Nothing there throws; a failure is kept in lastError().
+class ORVESSA_PUZZLE_EXPORT GiocoPuzzle : public QWidget, public component::Control, private Gioco::Vista
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant Picture READ Picture WRITE setPicture)
-    Q_PROPERTY(qint16 Righe READ Righe WRITE setRighe)
-    Q_PROPERTY(qint16 Colonne READ Colonne WRITE setColonne)
-    Q_PROPERTY(quint32 ColoreLinea READ ColoreLinea WRITE setColoreLinea)
-    Q_PROPERTY(qint16 SpessoreLinea READ SpessoreLinea WRITE setSpessoreLinea)
+    Q_CLASSINFO("LateBoundPrefix", "dispatch")
+    Q_PROPERTY(QPixmap Picture READ pixmap WRITE setPicture)
+    Q_PROPERTY(int Righe READ Righe WRITE setRighe)
+    Q_PROPERTY(int Colonne READ Colonne WRITE setColonne)
+    Q_PROPERTY(QColor ColoreLinea READ coloreLinea WRITE setColoreLinea)
+    Q_PROPERTY(int SpessoreLinea READ SpessoreLinea WRITE setSpessoreLinea)
     Q_PROPERTY(bool SeLampeggiare READ SeLampeggiare WRITE setSeLampeggiare)
     Q_PROPERTY(bool PuzzleAScambio READ PuzzleAScambio WRITE setPuzzleAScambio)
     // Not published: how much larger a host that scales its whole layout shows the board.
@@ -33,10 +46,22 @@ class GiocoPuzzle : public QWidget, public component::Control, private Gioco::Vi
     // how much denser), shown instead of the picture's own pixels when the board is larger.
     Q_PROPERTY(QImage sharpPicture READ sharpPicture WRITE setSharpPicture)
 
+    Q_PROPERTY(QVariant dispatchPicture READ Picture WRITE setPicture DESIGNABLE false STORED false)
+    Q_PROPERTY(qint16 dispatchRighe READ Righe WRITE setRighe DESIGNABLE false STORED false)
+    Q_PROPERTY(qint16 dispatchColonne READ Colonne WRITE setColonne DESIGNABLE false STORED false)
+    Q_PROPERTY(quint32 dispatchColoreLinea READ ColoreLinea WRITE setColoreLinea DESIGNABLE false STORED false)
+    Q_PROPERTY(qint16 dispatchSpessoreLinea READ SpessoreLinea WRITE setSpessoreLinea DESIGNABLE false STORED false)
+
 public:
-    // timer stands in for Timer1; by default a real one.
+    // A control on its own, as a form or a program makes it: no container, so in user
+    // mode, described by the library's own class description, on a real timer.
+    explicit GiocoPuzzle(QWidget *parent = nullptr);
+    // A control in a container that hosts components; timer stands in for Timer1.
     GiocoPuzzle(const component::ClassInfo &description, component::Site *site, QWidget *parent = nullptr,
                 std::unique_ptr<component::Timer> timer = {});
+
+    // The class description the library publishes (identities, members, dispatch identifiers).
+    static const component::ClassInfo &description();
 
     // component::Control
     QWidget *widget() override { return this; }
@@ -46,6 +71,23 @@ public:
     component::InvokeResult invoke(component::DispId member, component::InvokeKind kind,
                                    const QVariantList &args = {}) override;
 
+    // --- The Qt face -------------------------------------------------------------------------
+    // A null pixmap is no picture.
+    QPixmap pixmap() const;
+    void setPicture(const QPixmap &picture);
+    void setPicture(const QImage &picture);
+    void setRighe(int righe);
+    void setColonne(int colonne);
+    // The colour the lines are drawn in; a system colour reads as its present colour.
+    QColor coloreLinea() const;
+    void setColoreLinea(const QColor &colore);
+    void setSpessoreLinea(int spessore);
+    // Builds and shuffles the board; false when it cannot, with the reason in lastError().
+    Q_INVOKABLE bool MischiaCaselle();
+    // The error of the last call of the Qt face, ErrorCode::None when it succeeded.
+    component::ErrorCode lastError() const { return m_ultimoErrore; }
+
+    // --- The late-bound face -----------------------------------------------------------------
     // The picture: none (an invalid QVariant), or a QImage, possibly empty (0 × 0).
     QVariant Picture() const { return m_gioco.Picture(); }
     void setPicture(const QVariant &picture) { m_gioco.setPicture(picture); }
@@ -62,7 +104,7 @@ public:
     bool PuzzleAScambio() const { return m_gioco.PuzzleAScambio(); }
     void setPuzzleAScambio(bool scambio) { m_gioco.setPuzzleAScambio(scambio); }
 
-    Q_INVOKABLE void MischiaCaselle() { m_gioco.MischiaCaselle(); }
+    Q_INVOKABLE void dispatchMischiaCaselle() { m_gioco.MischiaCaselle(); }
 
     double layoutScale() const { return m_gioco.scala(); }
     void setLayoutScale(double scale) { m_gioco.setScala(scale); }
@@ -91,6 +133,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool tipizzata(const std::function<void()> &work);
+
     // Gioco::Vista
     QSize dimensione() const override { return size(); }
     void ridimensiona(QSize pixel) override { resize(pixel); }
@@ -101,4 +145,5 @@ private:
 
     Gioco m_gioco;
     component::Dispatcher m_dispatcher;
+    component::ErrorCode m_ultimoErrore = component::ErrorCode::None;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #pragma once
 
+#include "OrvessaPuzzleExport.h"
+
 #include <QtGlobal>
 #include <vector>
 
@@ -17,7 +19,7 @@ struct Cella
 
 // One board: for each cell, the home of the tile it shows. The home row and home column
 // live together in one cell, so they are always dimensioned and changed together.
-class Griglia
+class ORVESSA_PUZZLE_EXPORT Griglia
 {
 public:
     // No board yet: no cell at all.

@@ -15,7 +15,7 @@ class UniformRandom;
 // The puzzle without its widget: the tile size, the slide board with its empty cell, the
 // swap board with its pending selection, the shuffles, the moves and the solved tests.
 // The control around it draws, resizes itself, runs the blink and raises the events.
-class Tavola
+class ORVESSA_PUZZLE_EXPORT Tavola
 {
 public:
     // Reports each slide of a shuffle's walk: the empty cell before and after it.

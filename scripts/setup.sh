@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev libqt6opengl6-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
+  qt6-tools-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libgif-dev
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript

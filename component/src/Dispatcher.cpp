@@ -35,6 +35,35 @@ int signalIndex(const QMetaObject &meta, const QString &name)
     return meta.indexOfSignal(QByteArray(name.toLatin1() + "()"));
 }
 
+// The name under which the object carries a member late-bound. A control whose Qt properties
+// have Qt's types (int, QColor, QPixmap) for forms and editors carries the late-bound ones,
+// with the description's types, under a prefix it names in Q_CLASSINFO(LateBoundPrefix, ...);
+// a member without a prefixed counterpart is carried under its own name.
+QByteArray lateBoundName(const QMetaObject &meta, const QString &member)
+{
+    const QByteArray name = member.toLatin1();
+    const int info = meta.indexOfClassInfo(LateBoundPrefix);
+    if (info < 0)
+        return name;
+    const QByteArray prefixed = meta.classInfo(info).value() + name;
+    const bool carried = meta.indexOfProperty(prefixed.constData()) >= 0
+                         || methodIndex(meta, QString::fromLatin1(prefixed), QMetaMethod::Method) >= 0
+                         || methodIndex(meta, QString::fromLatin1(prefixed), QMetaMethod::Slot) >= 0;
+    return carried ? prefixed : name;
+}
+
+int propertyIndex(const QMetaObject &meta, const QString &member)
+{
+    return meta.indexOfProperty(lateBoundName(meta, member).constData());
+}
+
+int invokableIndex(const QMetaObject &meta, const QString &member)
+{
+    const QString name = QString::fromLatin1(lateBoundName(meta, member));
+    const int method = methodIndex(meta, name, QMetaMethod::Method);
+    return method >= 0 ? method : methodIndex(meta, name, QMetaMethod::Slot);
+}
+
 } // namespace
 
 Dispatcher::Dispatcher(const ClassInfo &description, QObject *object, Site *site)
@@ -53,12 +82,11 @@ QString Dispatcher::mismatch(const ClassInfo &description, const QMetaObject &me
     for (const Member &member : description.members) {
         switch (member.kind) {
         case MemberKind::Property:
-            if (meta.indexOfProperty(member.name.toLatin1().constData()) < 0)
+            if (propertyIndex(meta, member.name) < 0)
                 return QStringLiteral("%1 has no property %2").arg(QLatin1String(meta.className()), member.name);
             break;
         case MemberKind::Method:
-            if (methodIndex(meta, member.name, QMetaMethod::Method) < 0
-                && methodIndex(meta, member.name, QMetaMethod::Slot) < 0)
+            if (invokableIndex(meta, member.name) < 0)
                 return QStringLiteral("%1 has no method %2").arg(QLatin1String(meta.className()), member.name);
             break;
         case MemberKind::Event:
@@ -68,6 +96,11 @@ QString Dispatcher::mismatch(const ClassInfo &description, const QMetaObject &me
         }
     }
     return {};
+}
+
+QMetaProperty Dispatcher::lateBoundProperty(const QMetaObject &meta, const QString &member)
+{
+    return meta.property(propertyIndex(meta, member));
 }
 
 InvokeResult Dispatcher::invoke(DispId member, InvokeKind kind, const QVariantList &args) const
@@ -89,7 +122,7 @@ QVariant Dispatcher::call(DispId id, InvokeKind kind, const QVariantList &args) 
     const QMetaObject &meta = *m_object->metaObject();
 
     if (member->kind == MemberKind::Property) {
-        const QMetaProperty property = meta.property(meta.indexOfProperty(member->name.toLatin1().constData()));
+        const QMetaProperty property = lateBoundProperty(meta, member->name);
         if (!property.isValid() || kind == InvokeKind::Method)
             fail(ErrorCode::MemberNotFound);
         int status = -1;
@@ -110,9 +143,7 @@ QVariant Dispatcher::call(DispId id, InvokeKind kind, const QVariantList &args) 
         return {};
     }
 
-    int index = methodIndex(meta, member->name, QMetaMethod::Method);
-    if (index < 0)
-        index = methodIndex(meta, member->name, QMetaMethod::Slot);
+    const int index = invokableIndex(meta, member->name);
     if (index < 0 || kind != InvokeKind::Method)
         fail(ErrorCode::MemberNotFound);
     const QMetaMethod method = meta.method(index);

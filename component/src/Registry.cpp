@@ -13,12 +13,54 @@
 
 namespace component {
 
+namespace {
+
+bool isFactory(const QJsonObject &metaData)
+{
+    return metaData.value(QLatin1String("IID")).toString() == QLatin1String(ClassFactory_iid);
+}
+
+QList<ClassInfo> describedIn(const QJsonObject &metaData, QString *error)
+{
+    return readClassDescriptions(metaData.value(QLatin1String("MetaData")).toObject(), error);
+}
+
+// The linked-in library that describes clsid, if any.
+const QStaticPlugin *linkedLibrary(const QList<QStaticPlugin> &plugins, const Guid &clsid)
+{
+    for (const QStaticPlugin &plugin : plugins) {
+        QString ignored;
+        if (isFactory(plugin.metaData())) {
+            for (const ClassInfo &info : describedIn(plugin.metaData(), &ignored)) {
+                if (info.clsid == clsid)
+                    return &plugin;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Registry::Registry(const QString &folder) : m_folder(folder)
 {
-    const QDir dir(folder);
-    for (const QFileInfo &file : dir.entryInfoList(QDir::Files, QDir::Name)) {
-        if (QLibrary::isLibrary(file.fileName()))
-            scan(file.absoluteFilePath());
+    if (!folder.isEmpty()) {
+        const QDir dir(folder);
+        for (const QFileInfo &file : dir.entryInfoList(QDir::Files, QDir::Name)) {
+            if (QLibrary::isLibrary(file.fileName()))
+                scan(file.absoluteFilePath());
+        }
+    }
+    // Libraries linked into the program register their classes in-process, as Qt static
+    // plugins; a class the folder also offers is made from the folder's library.
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        QString error;
+        if (!isFactory(plugin.metaData()))
+            continue;
+        for (const ClassInfo &info : describedIn(plugin.metaData(), &error)) {
+            if (!find(info.clsid))
+                m_classes.append(info);   // no library path: it is in the program already
+        }
     }
 }
 
@@ -32,12 +74,12 @@ void Registry::scan(const QString &path)
         m_problems.append(QStringLiteral("%1: not a component library (%2)").arg(name, loader.errorString()));
         return;
     }
-    if (metaData.value(QLatin1String("IID")).toString() != QLatin1String(ClassFactory_iid)) {
+    if (!isFactory(metaData)) {
         m_problems.append(QStringLiteral("%1: a plugin of another kind").arg(name));
         return;
     }
     QString error;
-    const QList<ClassInfo> described = readClassDescriptions(metaData.value(QLatin1String("MetaData")).toObject(), &error);
+    const QList<ClassInfo> described = describedIn(metaData, &error);
     if (described.isEmpty()) {
         m_problems.append(QStringLiteral("%1: unreadable class description: %2").arg(name, error));
         return;
@@ -91,14 +133,22 @@ Control *Registry::create(const Guid &clsid, Site *site, QWidget *parent, QStrin
     const std::optional<ClassInfo> info = find(clsid);
     if (!info)
         return refuse(QStringLiteral("No class %1 is registered in %2: %3.").arg(clsid.toString(), m_folder, whyNoClass()));
-    const QString library = QDir::toNativeSeparators(info->libraryPath);
-    if (!QFileInfo::exists(info->libraryPath))
-        return refuse(QStringLiteral("The library %1 of class %2 %3 is missing.").arg(library, info->name, clsid.toString()));
-
-    QPluginLoader loader(info->libraryPath);
-    QObject *root = loader.instance();
-    if (!root)
-        return refuse(QStringLiteral("The library %1 of class %2 cannot be loaded: %3").arg(library, info->name, loader.errorString()));
+    QObject *root = nullptr;
+    QString library;
+    if (info->libraryPath.isEmpty()) {
+        library = QStringLiteral("linked into the program");
+        const QList<QStaticPlugin> plugins = QPluginLoader::staticPlugins();
+        if (const QStaticPlugin *linked = linkedLibrary(plugins, clsid))
+            root = linked->instance();
+    } else {
+        library = QDir::toNativeSeparators(info->libraryPath);
+        if (!QFileInfo::exists(info->libraryPath))
+            return refuse(QStringLiteral("The library %1 of class %2 %3 is missing.").arg(library, info->name, clsid.toString()));
+        QPluginLoader loader(info->libraryPath);
+        root = loader.instance();
+        if (!root)
+            return refuse(QStringLiteral("The library %1 of class %2 cannot be loaded: %3").arg(library, info->name, loader.errorString()));
+    }
     auto *factory = qobject_cast<ClassFactory *>(root);
     if (!factory)
         return refuse(QStringLiteral("The library %1 does not offer the component class factory.").arg(library));

@@ -295,8 +295,7 @@ private:
 
     QMetaType propertyType(const component::Member &member) const
     {
-        const QMetaObject &meta = *m_bench.puzzle->metaObject();
-        return meta.property(meta.indexOfProperty(member.name.toLatin1().constData())).metaType();
+        return component::Dispatcher::lateBoundProperty(*m_bench.puzzle->metaObject(), member.name).metaType();
     }
 
     void release()

@@ -17,6 +17,9 @@ namespace component {
 // the folder with a readable description; the registry reads the descriptions without
 // loading any library, and loads a library only to create one of its controls. Loaded
 // libraries stay loaded for the life of the process, since their controls run their code.
+// Libraries linked into the program (Qt static plugins exporting the class factory, as the
+// library OrvessaPuzzle does) are registered too, with an empty library path; an empty
+// folder means those alone.
 class Registry
 {
 public:
