@@ -41,10 +41,10 @@ class ORVESSA_PUZZLE_EXPORT GiocoPuzzle : public QWidget, public component::Cont
     Q_PROPERTY(bool SeLampeggiare READ SeLampeggiare WRITE setSeLampeggiare)
     Q_PROPERTY(bool PuzzleAScambio READ PuzzleAScambio WRITE setPuzzleAScambio)
     // Not published: how much larger a host that scales its whole layout shows the board.
-    Q_PROPERTY(double layoutScale READ layoutScale WRITE setLayoutScale)
+    Q_PROPERTY(double layoutScale READ layoutScale WRITE setLayoutScale DESIGNABLE false STORED false)
     // Not published: the same picture drawn for a denser screen (its device pixel ratio says
     // how much denser), shown instead of the picture's own pixels when the board is larger.
-    Q_PROPERTY(QImage sharpPicture READ sharpPicture WRITE setSharpPicture)
+    Q_PROPERTY(QImage sharpPicture READ sharpPicture WRITE setSharpPicture DESIGNABLE false STORED false)
 
     Q_PROPERTY(QVariant dispatchPicture READ Picture WRITE setPicture DESIGNABLE false STORED false)
     Q_PROPERTY(qint16 dispatchRighe READ Righe WRITE setRighe DESIGNABLE false STORED false)
