@@ -63,7 +63,7 @@ gzip -9n "$root/usr/share/man/man1/orvessa.1"
 
 # Dependencies: the libraries the binaries link, then what no binary shows: the fonts the
 # program substitutes for the ones its windows name, and Qt's own translations, which give
-# the message boxes' buttons in Italian. (Qt's GIF reader, its X platform and its sound
+# the message boxes' buttons in the program's language. (Qt's GIF reader, its X platform and its sound
 # output ship in the Qt libraries the binaries link.)
 shlibs=$work/shlibs
 mkdir -p "$shlibs/debian"
@@ -97,7 +97,9 @@ Description: learn the regions of Orvessa, their names and capitals
  a happy or sad face, a short sound and running counts of right and wrong
  answers, and a whole map finished earns a picture puzzle of the coloured map.
  .
- The program is in Italian. It stores nothing on disk and uses no network.
+ Its texts are in their source language (locale it), with an English
+ translation chosen by the desktop's language. It stores nothing on disk
+ and uses no network.
 CONTROL
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"

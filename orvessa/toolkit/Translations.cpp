@@ -33,7 +33,7 @@ QString installTranslations(const QLocale &locale)
     QCoreApplication::removeTranslator(&toolkit);
 
     QString language = QStringLiteral("it");
-    // Italian is the source, so there is no Italian file: an Italian desktop, like one
+    // The sources' language needs no file: a desktop in that language ("it"), like one
     // whose language has no translation, finds nothing here.
     if (program.load(locale, QStringLiteral("orvessa"), QStringLiteral("_"),
                      programFolder() + QStringLiteral("/translations"))) {

@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-// The program speaks Italian, the language its texts are written in, unless a translation
+// The program speaks the language its texts are written in (locale "it"), unless a translation
 // for the desktop's language lies in the program folder's translations/ (orvessa_en.qm for
 // English). The toolkit's own texts (the standard buttons of message boxes) follow in the
 // same language, from the translations the toolkit ships. Region and capital names are

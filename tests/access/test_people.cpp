@@ -85,7 +85,7 @@ class TestPeople : public QObject
 
 private slots:
     void initTestCase() { registerForms(); }
-    void cleanup() { toolkit::installTranslations(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { toolkit::installTranslations(QLocale(QStringLiteral("it_IT"))); }
 
     void everyWindowNamesItsControlsForPeople_data()
     {
@@ -170,7 +170,7 @@ private slots:
                                  << "Colour the regions" << "Reset score          " << QStringList{"No", "Yes"};
         QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << "en"
                                           << "Colour the regions" << "Reset score          " << QStringList{"No", "Yes"};
-        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << "it" << "Colora le regioni"
+        QTest::newRow("it_IT") << QLocale(QStringLiteral("it_IT")) << "it" << "Colora le regioni"
                                  << "Azzera conteggio          " << QStringList{"No", "Sì"};
         QTest::newRow("no translation") << QLocale(QLocale::Swahili, QLocale::Kenya) << "it" << "Colora le regioni"
                                         << "Azzera conteggio          " << QStringList{"No", "Sì"};
