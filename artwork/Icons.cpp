@@ -396,6 +396,35 @@ QImage toolboxBitmap()
     return image;
 }
 
+namespace {
+
+// --- the speaker ------------------------------------------------------------------------
+
+QImage speakerDrawing(QSize size)
+{
+    return drawn(size, [](QPainter &p) {
+        QPainterPath box;
+        box.moveTo(3.0, 11.5);
+        box.lineTo(9.0, 11.5);
+        box.lineTo(16.5, 4.5);
+        box.lineTo(16.5, 27.5);
+        box.lineTo(9.0, 20.5);
+        box.lineTo(3.0, 20.5);
+        box.closeSubpath();
+        p.setPen(pen(Ink, 1.6));
+        p.setBrush(QColor(255, 200, 40));
+        p.drawPath(box);
+        p.drawLine(QPointF(9.0, 11.5), QPointF(9.0, 20.5));
+        // The sound going out: three waves, growing.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(QColor(0, 90, 210), 2.4));
+        for (const double radius : {4.5, 8.5, 12.5})
+            p.drawArc(QRectF(17.0 - radius, 16.0 - radius, 2 * radius, 2 * radius), -50 * 16, 100 * 16);
+    });
+}
+
+} // namespace
+
 QImage iconPicture(Icon icon, QSize size)
 {
     switch (icon) {
@@ -410,6 +439,8 @@ QImage iconPicture(Icon icon, QSize size)
         return happyFaceDesign(size).drawing;
     case Icon::SadFace:
         return sadFaceDesign(size).drawing;
+    case Icon::Speaker:
+        return speakerDrawing(size);
     }
     return {};
 }

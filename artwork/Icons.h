@@ -16,7 +16,9 @@ QImage toolboxBitmap();           // a small window with a pencil, 16 x 15, 16 c
 
 // The program's icons as designed, smooth and in full colour at any size (stretched to it
 // when it is not square): what a screen of high density shows instead of the 32-pixel files.
-enum class Icon { Flag, Waving, HappyFace, SadFace };
+// The speaker (a loudspeaker sending out sound waves) marks the control that says the
+// question again; it ships in no file and is always drawn.
+enum class Icon { Flag, Waving, HappyFace, SadFace, Speaker };
 QImage iconPicture(Icon icon, QSize size);
 
 } // namespace artwork

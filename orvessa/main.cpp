@@ -4,6 +4,7 @@
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Translations.h"
+#include "toolkit/Voice.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,9 +29,12 @@ int main(int argc, char *argv[])
     icon.addFile(QStringLiteral(":/pictures/flag-16.gif"));
     QApplication::setWindowIcon(icon);
     toolkit::installFontSubstitutions();
-    toolkit::installTranslations(QLocale::system());
+    const QString language = toolkit::installTranslations(QLocale::system());
 
     registerForms();
     Modulo1::Main();
+    // The speech engine takes seconds to start, on its own thread, while the child reads
+    // the title window: by the first exercise it is ready.
+    toolkit::Voice::instance().setShownLanguage(language);
     return app.exec();
 }

@@ -70,6 +70,9 @@ mkdir -p "$shlibs/debian"
 printf 'Source: orvessa\n\nPackage: orvessa\nArchitecture: any\n' > "$shlibs/debian/control"
 linked=$(cd "$shlibs" && dpkg-shlibdeps -O "${binaries[@]/#/-e}" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 depends="$linked, fonts-dejavu-core, fonts-liberation, qt6-translations-l10n"
+# The voice: the Qt speech library is linked (above); the desktop's speech service and its
+# engine are only recommended, for the program runs as before without them, silently.
+recommends="qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng"
 
 # Every file belongs to root, reads for all and carries the last commit's time.
 find "$root" -type d -exec chmod 0755 {} +
@@ -84,6 +87,7 @@ Architecture: $arch
 Maintainer: The Orvessa project <orvessa@orvessa.invalid>
 Installed-Size: $size
 Depends: $depends
+Recommends: $recommends
 Section: education
 Priority: optional
 Description: learn the regions of Orvessa, their names and capitals
@@ -96,6 +100,8 @@ Description: learn the regions of Orvessa, their names and capitals
  capitals and matching capitals and regions. Every answer is met at once with
  a happy or sad face, a short sound and running counts of right and wrong
  answers, and a whole map finished earns a picture puzzle of the coloured map.
+ Every question is also said aloud by the desktop's speech service, for
+ children who cannot read yet, and a speaker button says it again.
  .
  Its texts are in their source language (locale it), with an English
  translation chosen by the desktop's language. It stores nothing on disk

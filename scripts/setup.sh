@@ -7,12 +7,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
+  qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   qt6-tools-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev
   libgif-dev
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth dbus-daemon pulseaudio pulseaudio-utils
   libbenchmark-dev
   ccache
   desktop-file-utils appstream lintian dpkg-dev

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExerciseFrame.h"
 
+#include "ExerciseVoice.h"
 #include "Modulo1.h"
 #include "toolkit/Accessibility.h"
 #include "ModuloColoriSuoni.h"
@@ -81,6 +82,7 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
         kind == Kind::Reward ? QStringLiteral("mnuInformazioni") : QStringLiteral("MenuInformazioni"),
         kind == Kind::Explore ? tr("Informazioni     ") : tr("Informazioni          "));
     connect(MenuInformazioni, &QAction::triggered, this, &ExerciseFrame::MenuInformazioni_Click);
+    voice = new ExerciseVoice(window);
     mnuEsci = window->addMenuCommand(QStringLiteral("mnuEsci"), tr("Esci"));
     connect(mnuEsci, &QAction::triggered, this, &ExerciseFrame::mnuEsci_Click);
 
@@ -193,6 +195,7 @@ void ExerciseFrame::startSeries()
 
 void ExerciseFrame::completeSeries()
 {
+    voice->sayPhrase(tr("Bravo!"));
     toolkit::messageBox(tr("Bravo!"));
     if (!toolkit::windows().show(windowName::Puzzle))
         toolkit::windows().show(windowName::Menu);

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class ExerciseModel;
+class ExerciseVoice;
 class QAction;
 class QLabel;
 
@@ -43,6 +44,9 @@ public:
     QAction *MenuAzzera = nullptr;
     QAction *MenuInformazioni = nullptr;
     QAction *mnuEsci = nullptr;
+
+    // What the window asks, said aloud; its "Voce" command stands before "Esci".
+    ExerciseVoice *voice = nullptr;
 
     // Score display; all null in the windows without a score.
     QLabel *Label1 = nullptr;

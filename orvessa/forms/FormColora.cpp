@@ -2,6 +2,7 @@
 #include "FormColora.h"
 
 #include "ExerciseFrame.h"
+#include "ExerciseVoice.h"
 #include "Modulo1.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
@@ -44,6 +45,8 @@ FormColora::FormColora(const Variant &variant)
                                                           : tr("La regione da trovare sulla mappa"));
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
+    // The speaker stands just right of the question, in the map's margin.
+    frame->voice->addListenAgain(8955, 3262, 450);
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormColora::showQuestion);
     // A correct click paints the region before the next one is asked.
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
@@ -82,6 +85,7 @@ int FormColora::RegioniColorate() const
 void FormColora::showQuestion(int region)
 {
     Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region]);
+    frame->voice->ask(Label3->text());
 }
 
 void FormColora::Command1_Click(int Index)

@@ -2,6 +2,7 @@
 #include "FormOrvessa1.h"
 
 #include "ExerciseFrame.h"
+#include "ExerciseVoice.h"
 #include "Modulo1.h"
 #include "WindowNames.h"
 #include "toolkit/Colour.h"
@@ -90,6 +91,7 @@ void FormOrvessa1::Option1_Click(int index)
     if (Modulo1::NumeroColore == 11)
         Modulo1::NumeroColore = 14;
     EvidenziaRegione(Modulo1::NumeroColore, QPoint(Modulo1::PuntoX, Modulo1::PuntoY));
+    frame->voice->sayName(Modulo1::Regioni[index]);
 }
 
 void FormOrvessa1::EvidenziaRegione(int colore, QPoint point)

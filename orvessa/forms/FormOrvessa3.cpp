@@ -2,6 +2,7 @@
 #include "FormOrvessa3.h"
 
 #include "ExerciseFrame.h"
+#include "ExerciseVoice.h"
 #include "Modulo1.h"
 #include "RegionPicture.h"
 #include "RegionTables.h"
@@ -90,6 +91,8 @@ FormOrvessa3::FormOrvessa3()
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
+    // The speaker stands just right of the region's name, in the window's margin.
+    frame->voice->addListenAgain(9075, 2632, 420);
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormOrvessa3::showQuestion);
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
         // A piece that cannot be read leaves its place on the silhouette black: a block in
@@ -141,6 +144,7 @@ void FormOrvessa3::showQuestion(int region)
     // its neighbours' zones.
     Image1[region]->raise();
     Label3->setText(Modulo1::Regioni[region]);
+    frame->voice->ask(Label3->text());
 }
 
 void FormOrvessa3::Image1_DragDrop(int Index)

@@ -2,6 +2,7 @@
 #include "FormOrvessa5.h"
 
 #include "ExerciseFrame.h"
+#include "ExerciseVoice.h"
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
@@ -60,6 +61,9 @@ FormOrvessa5::FormOrvessa5()
     // The capital boxes are the only drop targets.
     connect(dragDrop, &toolkit::DragDrop::dropped, this,
             [this](QWidget *, int index, QWidget *source) { Label4_DragDrop(index, source); });
+    // A child who cannot read the boxes hears the name picked up, and matches by ear.
+    connect(dragDrop, &toolkit::DragDrop::pickedUp, this,
+            [this](QWidget *source) { frame->voice->sayName(toolkit::property(source, "Caption").toString()); });
 
     // The captions the name boxes were designed with; the first set replaces them.
     static const char *const DesignCaptions[Pairs] = {"GENNAIO", "FEBBRAIO", "MARZO", "APRILE",

@@ -2,6 +2,7 @@
 #include "FormPuzzle.h"
 
 #include "ExerciseFrame.h"
+#include "ExerciseVoice.h"
 #include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "pictures/Pictures.h"
@@ -138,6 +139,13 @@ void FormPuzzle::createPuzzle()
     if (!GiocoPuzzle1)
         return;
     m_class = *registry.find(*clsid);
+    // The solved puzzle shows itself; the voice praises the child as well.
+    if (const component::Member *solved = m_class.member(QStringLiteral("PuzzleRisolto"))) {
+        m_site->onEvent = [this, id = solved->dispid](component::DispId event) {
+            if (event == id)
+                frame->voice->sayPhrase(tr("Bravo! Hai finito il puzzle!"));
+        };
+    }
     m_puzzleWidget = GiocoPuzzle1->widget();
     m_puzzleWidget->setObjectName(QStringLiteral("GiocoPuzzle1"));
     const SavedLayout &saved = savedLayout();

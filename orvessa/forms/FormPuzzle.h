@@ -57,8 +57,8 @@ private:
                 const QString &what);
     void giveUp(const QString &reason);
 
-    // The control's events (a move made, the puzzle solved) are not handled here: the
-    // control shows a solved puzzle itself.
+    // Of the control's events only the solved puzzle is heard here, for the voice's praise:
+    // the control shows a solved puzzle itself.
     std::unique_ptr<component::BasicSite> m_site;
     component::ClassInfo m_class;
     QPointer<QWidget> m_puzzleWidget;

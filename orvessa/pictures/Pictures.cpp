@@ -85,6 +85,7 @@ QSize deviceSize(QSize designed, double ratio)
     return QSize(artwork::rasterSize(designed.width(), ratio), artwork::rasterSize(designed.height(), ratio));
 }
 
+// The built-in file of an icon; null for one that is only ever drawn.
 const char *fileOf(artwork::Icon icon)
 {
     switch (icon) {
@@ -96,8 +97,10 @@ const char *fileOf(artwork::Icon icon)
         return "face-happy-32.gif";
     case artwork::Icon::SadFace:
         return "face-sad-32.gif";
+    case artwork::Icon::Speaker:
+        break;
     }
-    return "";
+    return nullptr;
 }
 
 // An icon that gives its built-in files at their own sizes and draws its design at any
@@ -214,7 +217,9 @@ QImage iconPicture(artwork::Icon icon, QSize devicePixels)
 
 QIcon icon(artwork::Icon icon)
 {
-    const QStringList files{QStringLiteral(":/pictures/%1").arg(QLatin1String(fileOf(icon)))};
+    QStringList files;
+    if (const char *file = fileOf(icon))
+        files.append(QStringLiteral(":/pictures/%1").arg(QLatin1String(file)));
     return QIcon(new DrawnIconEngine(files, [icon](QSize size) { return artwork::iconPicture(icon, size); }));
 }
 

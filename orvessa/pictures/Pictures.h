@@ -40,7 +40,8 @@ const artwork::LabelRaster &raster(double ratio);
 QImage iconPicture(artwork::Icon icon, QSize devicePixels);
 
 // An icon for a window, a button or the program: the built-in file at its own size, the
-// design drawn afresh at any other size a screen asks for.
+// design drawn afresh at any other size a screen asks for (an icon without a file, at every
+// size).
 QIcon icon(artwork::Icon icon);
 QIcon smallMapIcon();
 

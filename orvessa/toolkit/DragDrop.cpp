@@ -159,6 +159,7 @@ void DragDrop::begin(QWidget *source, QPoint globalPosition)
     m_outline->setGeometry(m_startOutline);
     m_outline->raise();
     m_outline->show();
+    emit pickedUp(source);
     // After the press the moves and the release go to the source (the pointer's grab), or
     // to whatever widget lies under the pointer when they are sent there directly: watching
     // the whole application catches them either way.
@@ -252,6 +253,7 @@ void DragDrop::pickUp(QWidget *source)
     m_outline->setGeometry(m_startOutline);
     m_outline->raise();
     m_outline->show();
+    emit pickedUp(source);
     announce(source, tr("Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto."));
     const QList<QWidget *> targets = shownTargets();
     if (!targets.isEmpty())

@@ -60,6 +60,8 @@ public:
     KeyboardNavigation *navigation() const { return m_navigation; }
 
 signals:
+    // A drag of source began, by the mouse or by a key.
+    void pickedUp(QWidget *source);
     // A drag of source was released over target: index is the target's place in its control
     // array (-1 outside an array), position the pointer in the target's own pixels.
     void dropped(QWidget *target, int index, QWidget *source, QPoint position);

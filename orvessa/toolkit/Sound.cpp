@@ -2,6 +2,7 @@
 #include "Sound.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSoundEffect>
@@ -48,53 +49,85 @@ SoundOutput &output()
 quint32 le32(const char *p) { return qFromLittleEndian<quint32>(p); }
 quint16 le16(const char *p) { return qFromLittleEndian<quint16>(p); }
 
-} // namespace
+// Until when the clip started last plays, on the monotonic clock.
+QDeadlineTimer &quietAt()
+{
+    static QDeadlineTimer deadline;
+    return deadline;
+}
 
-bool isPlayableClip(const QString &path)
+// The length of a playable clip in milliseconds, or -1 for a file that is not one.
+int playableLength(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return -1;
     // A clip is a second or two: anything far larger is not one of ours.
     constexpr qint64 MaxClipBytes = 16 * 1024 * 1024;
     if (file.size() < 44 || file.size() > MaxClipBytes)
-        return false;
+        return -1;
     const QByteArray data = file.readAll();
     const char *bytes = data.constData();
     if (data.left(4) != "RIFF" || data.mid(8, 4) != "WAVE")
-        return false;
+        return -1;
 
     bool formatOk = false;
+    quint32 bytesPerSecond = 0;
     qint64 offset = 12;
     while (offset + 8 <= data.size()) {
         const QByteArray id = data.mid(offset, 4);
         const quint32 size = le32(bytes + offset + 4);
         const qint64 body = offset + 8;
         if (size > quint32(data.size() - body))
-            return false;
+            return -1;
         if (id == "fmt ") {
             if (size < 16)
-                return false;
+                return -1;
             const quint16 format = le16(bytes + body);
             const quint16 channels = le16(bytes + body + 2);
             const quint32 rate = le32(bytes + body + 4);
             const quint16 bits = le16(bytes + body + 14);
             formatOk = format == 1 && channels >= 1 && channels <= 2 && rate >= 8000
                        && rate <= 192000 && (bits == 8 || bits == 16);
+            bytesPerSecond = rate * channels * (bits / 8);
         } else if (id == "data") {
-            return formatOk && size > 0;
+            if (!formatOk || size == 0)
+                return -1;
+            return int((quint64(size) * 1000 + bytesPerSecond - 1) / bytesPerSecond);
         }
         offset = body + size + (size & 1);
     }
-    return false;
+    return -1;
+}
+
+} // namespace
+
+bool isPlayableClip(const QString &path)
+{
+    return playableLength(path) >= 0;
+}
+
+int clipMilliseconds(const QString &path)
+{
+    return qMax(0, playableLength(path));
+}
+
+int millisecondsUntilQuiet()
+{
+    return int(quietAt().remainingTime() > 0 ? quietAt().remainingTime() : 0);
 }
 
 void playSoundAsync(const QString &path)
 {
-    if (isPlayableClip(path))
+    const int length = playableLength(path);
+    if (length >= 0) {
+        quietAt() = QDeadlineTimer(length, Qt::PreciseTimer);
         output().playClip(path);
-    else
+    } else {
+        // The alert is a short beep; whatever clip it cut off is silent now.
+        quietAt() = QDeadlineTimer(0);
         output().alert();
+    }
 }
 
 void setSoundOutput(SoundOutput *newOutput)

@@ -23,6 +23,14 @@ void playSoundAsync(const QString &path);
 // True when the file is a RIFF/WAVE file of plain PCM samples with data to play.
 bool isPlayableClip(const QString &path);
 
+// How long a playable clip lasts, from its header (its samples over its rate); 0 for a file
+// that is not one.
+int clipMilliseconds(const QString &path);
+
+// How long until the clip started last has played out; 0 once it has, or when none was
+// started. The voice waits for it, so that nothing is said over a clip.
+int millisecondsUntilQuiet();
+
 // Replaces the output (tests install a recorder); nullptr restores the system's audio.
 // The caller keeps ownership.
 void setSoundOutput(SoundOutput *output);

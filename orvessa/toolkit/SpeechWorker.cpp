@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpeechWorker.h"
+
+#include "ScreenReader.h"
+
+#include <QTextToSpeech>
+
+namespace toolkit {
+
+namespace {
+
+// The accessibility bus answers at once when it runs; a bus that does not answer within
+// this is taken as no screen reader.
+constexpr int ScreenReaderTimeoutMs = 500;
+
+} // namespace
+
+SpeechWorker::SpeechWorker(const QString &engine)
+    : m_engineName(engine)
+{
+}
+
+void SpeechWorker::start()
+{
+    emit screenReaderFound(screenReaderRunning(ScreenReaderTimeoutMs));
+
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty()) {
+        emit failed(Trouble::NoEngine, QStringLiteral("no speech engine is installed"));
+        return;
+    }
+    if (!m_engineName.isEmpty() && !engines.contains(m_engineName)) {
+        emit failed(Trouble::NoEngine, QStringLiteral("there is no speech engine named \"%1\" (%2 installed)")
+                                           .arg(m_engineName, engines.join(QStringLiteral(", "))));
+        return;
+    }
+    // The call that waits on the speech service, seconds when it has to be started.
+    m_speech = m_engineName.isEmpty() ? new QTextToSpeech(this) : new QTextToSpeech(m_engineName, this);
+    if (m_speech->state() == QTextToSpeech::Error) {
+        emit failed(Trouble::EngineFailed, QStringLiteral("the speech engine \"%1\" failed: %2")
+                                               .arg(m_speech->engine(), m_speech->errorString()));
+        return;
+    }
+    emit started(m_speech->availableLocales());
+}
+
+void SpeechWorker::speak(const QString &text, const QLocale &locale)
+{
+    if (!m_speech)
+        return;
+    if (m_speech->locale() != locale)
+        m_speech->setLocale(locale);
+    if (m_speech->state() != QTextToSpeech::Ready)
+        m_speech->stop();
+    m_speech->say(text);
+}
+
+void SpeechWorker::stop()
+{
+    if (m_speech)
+        m_speech->stop();
+}
+
+} // namespace toolkit

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+
+class QTextToSpeech;
+
+namespace toolkit {
+
+// The speech engine on a thread of its own. Making an engine waits seconds on the desktop's
+// speech service, and the windows must never wait on it: the voice moves this worker to its
+// thread, drives it by queued calls and hears back by its signals.
+class SpeechWorker : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Trouble {
+        NoEngine,     // no engine installed, or none of the name asked for
+        EngineFailed, // the engine could not reach the speech service
+    };
+    Q_ENUM(Trouble)
+
+    // engine: the engine's name, or empty for the desktop's default one.
+    explicit SpeechWorker(const QString &engine);
+
+    // Asks whether a screen reader runs, then makes the engine; says how both went.
+    void start();
+    // Says text with a voice for locale, cutting off whatever is still being said.
+    void speak(const QString &text, const QLocale &locale);
+    // Stops what is being said, at once.
+    void stop();
+
+signals:
+    void screenReaderFound(bool running);
+    // The engine is ready, with voices for these locales.
+    void started(const QList<QLocale> &locales);
+    // There is no engine to speak with; detail says why, for the log.
+    void failed(toolkit::SpeechWorker::Trouble trouble, const QString &detail);
+
+private:
+    const QString m_engineName;
+    QTextToSpeech *m_speech = nullptr;
+};
+
+} // namespace toolkit

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
+#include <optional>
+
+namespace toolkit {
+
+class SpeechWorker;
+
+// The program's voice: what a window asks in writing is also said aloud, by the desktop's
+// speech service, for children who cannot read yet. One voice for the whole program, its
+// engine started in the background; nothing here ever waits on the speech service.
+//
+// Nothing is said over a clip: an utterance waits until the clip playing has finished, and
+// a newer one not yet begun replaces it (only the question now on show is worth hearing).
+// Utterances asked for before the engine is ready wait for it.
+//
+// Whether the voice speaks is one choice for the whole run ("Voce"): on by default, off by
+// default when a screen reader already speaks for the child, and never stored.
+//
+// The engine is the desktop's default one; the environment variable ORVESSA_SPEECH_ENGINE
+// names another (tests name their recording engine there).
+class Voice : public QObject
+{
+    Q_OBJECT
+public:
+    // Region and capital names are never translated and are said in the program's own
+    // language ("it"); other phrases in the language the program shows.
+    enum class Words { Name, Phrase };
+
+    enum class Status {
+        Starting,    // the engine is being made; what is said now waits for it
+        Ready,
+        Unavailable, // no speech service, no engine or no Italian voice
+    };
+
+    // The one voice, made and started on the first call.
+    static Voice &instance();
+
+    // The language the program shows ("it", "en", ...), for phrases.
+    void setShownLanguage(const QString &language);
+
+    Status status() const { return m_status; }
+    // Why there is no voice, in the program's language, for the controls' tooltips.
+    QString whyUnavailable() const { return m_whyUnavailable; }
+
+    // The "Voce" choice. Whether it is on, for a voice that is not unavailable.
+    bool isOn() const { return m_on; }
+    void setOn(bool on);
+    // Whether what is asked now would be heard.
+    bool isSpeaking() const { return m_on && m_status != Status::Unavailable; }
+
+    // Says text once no clip is playing, unless the voice is off.
+    void say(const QString &text, Words words);
+    // Says text again for a child who asked: what is still being said stops at once.
+    void sayAgain(const QString &text, Words words);
+
+signals:
+    // The status or the choice changed.
+    void changed();
+
+private:
+    Voice();
+    ~Voice() override;
+
+    void screenReaderFound(bool running);
+    void engineStarted(const QList<QLocale> &locales);
+    void engineFailed(const QString &why, const QString &detail);
+    void speakPending();
+
+    struct Utterance
+    {
+        QString text;
+        Words words;
+    };
+
+    QThread m_thread;
+    SpeechWorker *m_worker;
+    Status m_status = Status::Starting;
+    QString m_whyUnavailable;
+    bool m_on = true;
+    bool m_chosen = false; // the choice was made in a window: the screen reader's default yields
+    QString m_shownLanguage = QStringLiteral("it");
+    QList<QLocale> m_locales;
+    std::optional<Utterance> m_pending;
+    QTimer m_untilQuiet;
+};
+
+} // namespace toolkit

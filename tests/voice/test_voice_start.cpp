@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the voice starts on desktops that differ: without any voice (no engine, an engine
+// that cannot reach its service, no Italian voice) and with a screen reader running.
+//
+// The voice starts once a run, so each case runs in a program of its own: CTest runs one
+// case each (see CMakeLists.txt); in a run of them all, the cases after the first skip.
+
+#include "../common/ExerciseSupport.h"
+#include "SpeechLog.h"
+
+#include "forms/ExerciseFrame.h"
+#include "forms/ExerciseVoice.h"
+#include "forms/FormColora.h"
+#include "forms/FormOrvessa3.h"
+#include "forms/Forms.h"
+#include "forms/WindowNames.h"
+
+#include <QAction>
+#include <QDBusConnection>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace testing;
+using toolkit::Voice;
+
+namespace {
+
+QStringList warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings.append(message);
+}
+
+// The accessibility bus as a desktop with a screen reader shows it.
+class AccessibilityStatus : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool ScreenReaderEnabled READ screenReaderEnabled)
+public:
+    bool screenReaderEnabled() const { return true; }
+};
+
+} // namespace
+
+class TestVoiceStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::addLibraryPath(QStringLiteral(ORVESSA_TEST_PLUGIN_DIR));
+        qputenv("ORVESSA_SPEECH_ENGINE", "orvessa-recording");
+        registerForms();
+    }
+
+    void init()
+    {
+        if (m_voiceMade)
+            QSKIP("The voice starts once a run: this case runs in a program of its own.");
+        m_voiceMade = true;
+    }
+
+    // No message box and no wait: the windows work as before, the speaker control and
+    // "Voce" are disabled and say why, and one line on the log says what is missing.
+    void withoutAVoiceTheControlsSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("noEngine") << QByteArray("ORVESSA_SPEECH_ENGINE") << QByteArray("no-such-engine")
+                                  << "Non c'è la voce: sul computer manca il servizio di sintesi vocale"
+                                  << "no speech engine named \"no-such-engine\"";
+        QTest::newRow("engineFails") << QByteArray("ORVESSA_TEST_SPEECH_FAIL") << QByteArray("1")
+                                     << "Non c'è la voce: il servizio di sintesi vocale del computer non risponde"
+                                     << "no speech service to talk to";
+        QTest::newRow("noItalianVoice") << QByteArray("ORVESSA_TEST_SPEECH_VOICES") << QByteArray("en_GB,fr_FR")
+                                        << "Non c'è la voce: sul computer manca una voce italiana"
+                                        << "no Italian voice";
+    }
+    void withoutAVoiceTheControlsSayWhy()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, why);
+        QFETCH(QString, logged);
+        qputenv(variable.constData(), value);
+        Session session;
+        SpeechLog log;
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
+        QVERIFY(form);
+        QVERIFY(!form->Label3->text().isEmpty());
+        QTRY_COMPARE(Voice::instance().status(), Voice::Status::Unavailable);
+        auto *other = openExercise<FormOrvessa3>(windowName::Rebuild, OpenUntil::Active);
+        QVERIFY(other);
+        QTest::mouseClick(form->Command1[form->RegioneCorrente()], Qt::LeftButton);
+        QTest::keyClick(form, Qt::Key_F5);
+        letTheVoiceFinish();
+        qInstallMessageHandler(previous);
+
+        QVERIFY(session.messages.isEmpty());
+        for (ExerciseVoice *voice : {form->frame->voice, other->frame->voice}) {
+            QVERIFY(!voice->ComandoAscolta->isEnabled());
+            QCOMPARE(voice->ComandoAscolta->toolTip(), why);
+            QVERIFY(!voice->MenuVoce->isEnabled());
+            QVERIFY(!voice->MenuVoce->isChecked());
+            QCOMPARE(voice->MenuVoce->toolTip(), why);
+        }
+        const QStringList aboutTheVoice = warnings.filter(QStringLiteral("not said aloud"));
+        QCOMPARE(aboutTheVoice.size(), 1);
+        QVERIFY2(aboutTheVoice.first().contains(logged), qPrintable(aboutTheVoice.first()));
+        QVERIFY(log.lines().isEmpty());
+    }
+
+    // With a screen reader running, the voice starts off: the reader says the questions.
+    // The child or the adult may still turn it on.
+    void screenReaderRunningTurnsTheVoiceOff()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            QSKIP("No session bus: CTest runs this case under dbus-run-session.");
+        AccessibilityStatus status;
+        QVERIFY(bus.registerObject(QStringLiteral("/org/a11y/bus"), &status, QDBusConnection::ExportAllProperties));
+        QVERIFY(bus.registerService(QStringLiteral("org.a11y.Bus")));
+
+        Session session;
+        SpeechLog log;
+        auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
+        QVERIFY(form);
+        QTRY_COMPARE(Voice::instance().status(), Voice::Status::Ready);
+        letTheVoiceFinish();
+        QVERIFY(!Voice::instance().isOn());
+        QVERIFY(!form->frame->voice->MenuVoce->isChecked());
+        QVERIFY(form->frame->voice->MenuVoce->isEnabled());
+        QVERIFY(log.lines().isEmpty());
+
+        form->frame->voice->MenuVoce->trigger();
+        QTest::keyClick(form, Qt::Key_F5);
+        QTRY_COMPARE(log.said(), QStringList{SpeechLog::say(form->Label3->text())});
+    }
+
+private:
+    bool m_voiceMade = false;
+};
+
+QTEST_MAIN(TestVoiceStart)
+#include "test_voice_start.moc"
