@@ -42,9 +42,10 @@ struct VoiceSession : Session
 };
 
 // Answers and checks that what the answer leads to is said only once the clip has played:
-// nothing at once, then `expected`, no earlier than the clip's length after the answer.
+// nothing at once, then what `expected` gives once it is answered, no earlier than the
+// clip's length after the answer.
 void expectSaidAfterTheClip(const SpeechLog &log, const VoiceSession &session, const std::function<void()> &answer,
-                            const QString &expected)
+                            const std::function<QString()> &expected)
 {
     const qsizetype before = log.said().size();
     QElapsedTimer sinceAnswer;
@@ -57,7 +58,7 @@ void expectSaidAfterTheClip(const SpeechLog &log, const VoiceSession &session, c
     QCOMPARE(log.said().size(), before);
     QTRY_COMPARE(log.said().size(), before + 1);
     QVERIFY2(sinceAnswer.elapsed() >= clip, qPrintable(QString::number(sinceAnswer.elapsed())));
-    QCOMPARE(log.said().last(), expected);
+    QCOMPARE(log.said().last(), expected());
 }
 
 QPoint centreOf(const QWidget *control)
@@ -124,7 +125,7 @@ private slots:
         letTheVoiceFinish();
         QCOMPARE(log.said(), expected);
 
-        expectSaidAfterTheClip(log, session, [&] { click(form->RegioneCorrente()); }, question());
+        expectSaidAfterTheClip(log, session, [&] { click(form->RegioneCorrente()); }, question);
         expected.append(question());
 
         for (int n = 2; n < regions::Count; ++n)
@@ -133,7 +134,8 @@ private slots:
         expected.append(question());
         QCOMPARE(log.said(), expected);
 
-        expectSaidAfterTheClip(log, session, [&] { click(form->RegioneCorrente()); }, SpeechLog::say(QStringLiteral("Bravo!")));
+        expectSaidAfterTheClip(log, session, [&] { click(form->RegioneCorrente()); },
+                               [] { return SpeechLog::say(QStringLiteral("Bravo!")); });
         QCOMPARE(session.messages.first().text, QStringLiteral("Bravo!"));
     }
 
@@ -149,7 +151,7 @@ private slots:
         const QString first = form->Label3->text();
         expectSaidAfterTheClip(log, session, [&] {
             dragTo(form->Image2, centreOf(form->Image1[form->RegioneCorrente()]));
-        }, offered());
+        }, offered);
         QVERIFY(form->Label3->text() != first);
     }
 
@@ -175,7 +177,7 @@ private slots:
             dragTo(name, centreOf(form->Label4[0]));
             QTest::mousePress(form->Label3[1], Qt::LeftButton, {}, form->Label3[1]->rect().center());
             QTest::mouseRelease(form->Label3[1], Qt::LeftButton, {}, form->Label3[1]->rect().center());
-        }, SpeechLog::say(second));
+        }, [&] { return SpeechLog::say(second); });
 
         letTheVoiceFinish();
         form->Label3[2]->setFocus(Qt::TabFocusReason);
@@ -192,7 +194,7 @@ private slots:
         SpeechLog log;
         auto *form = openExercise<FormOrvessa1>(windowName::LearnNames, OpenUntil::Active);
         QVERIFY(form);
-        QTest::mouseClick(form->Option1[5], Qt::LeftButton);
+        QTest::mouseClick(form->Option1[5], Qt::LeftButton, {}, QPoint(8, form->Option1[5]->height() / 2));
         QTRY_COMPARE(log.said(), QStringList{SpeechLog::say(Modulo1::Regioni[5])});
         form->Option1[9]->setFocus();
         QTest::keyClick(form->Option1[9], Qt::Key_Space);
@@ -266,7 +268,8 @@ private slots:
         Voice::instance().setShownLanguage(QStringLiteral("en"));
         form->frame->voice->sayPhrase(QStringLiteral("Well done!"));
         QTRY_COMPARE(log.said(), QStringList{SpeechLog::say(QStringLiteral("Well done!"), QStringLiteral("en_GB"))});
-        QTest::mouseClick(form->Option1[2], Qt::LeftButton);
+        // On its round mark: only the mark and the name take a click, not the row.
+        QTest::mouseClick(form->Option1[2], Qt::LeftButton, {}, QPoint(8, form->Option1[2]->height() / 2));
         QTRY_COMPARE(log.said().last(), SpeechLog::say(Modulo1::Regioni[2]));
         Voice::instance().setShownLanguage(QStringLiteral("it"));
     }

@@ -14,6 +14,9 @@
 #include "forms/FormOrvessa3.h"
 #include "forms/Forms.h"
 #include "forms/WindowNames.h"
+#include "toolkit/FittedLabel.h"
+
+#include <QPushButton>
 
 #include <QAction>
 #include <QDBusConnection>

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 RecordingEngine::RecordingEngine(QObject *parent)
     : QTextToSpeechEngine(parent)
@@ -31,6 +32,11 @@ void RecordingEngine::say(const QString &text)
     record(QStringLiteral("say\t%1\t%2").arg(m_locale.name(), text));
     m_state = QTextToSpeech::Speaking;
     emit stateChanged(m_state);
+    // Said in no time: ready for the next utterance, as after a real one.
+    QTimer::singleShot(0, this, [this] {
+        m_state = QTextToSpeech::Ready;
+        emit stateChanged(m_state);
+    });
 }
 
 void RecordingEngine::stop(QTextToSpeech::BoundaryHint)
