@@ -61,6 +61,33 @@
     </message>
 </context>
 <context>
+    <name>ExerciseVoice</name>
+    <message>
+        <source>Voce</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Ascolta di nuovo</source>
+        <translation>Listen again</translation>
+    </message>
+    <message>
+        <source>Ripete ad alta voce la domanda (F5)</source>
+        <translation>Says the question aloud again (F5)</translation>
+    </message>
+    <message>
+        <source>Dice ad alta voce le domande</source>
+        <translation>Says the questions aloud</translation>
+    </message>
+    <message>
+        <source>Ascolta di nuovo (F5)</source>
+        <translation>Listen again (F5)</translation>
+    </message>
+    <message>
+        <source>La voce è spenta: la riaccende Voce nel menu</source>
+        <translation>The voice is off: Voice in the menu turns it on again</translation>
+    </message>
+</context>
+<context>
     <name>FormAvvio</name>
     <message>
         <source>Avvio</source>
@@ -198,6 +225,10 @@ Torniamo al menù e giochiamo ancora!</source>
         <translation>The puzzle cannot be played right now.
 Let&apos;s go back to the menu and play again!</translation>
     </message>
+    <message>
+        <source>Bravo! Hai finito il puzzle!</source>
+        <translation>Well done! You finished the puzzle!</translation>
+    </message>
 </context>
 <context>
     <name>Modulo1</name>
@@ -221,6 +252,21 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     <message>
         <source>Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.</source>
         <translation>Picked up. Choose a place with the arrow keys or Tab, press Enter to put it down, or Escape to put it back.</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit::Voice</name>
+    <message>
+        <source>Non c&apos;è la voce: sul computer manca il servizio di sintesi vocale</source>
+        <translation>No voice: this computer has no speech service</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è la voce: il servizio di sintesi vocale del computer non risponde</source>
+        <translation>No voice: the computer&apos;s speech service does not answer</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è la voce: sul computer manca una voce italiana</source>
+        <translation>No voice: this computer has no Italian voice</translation>
     </message>
 </context>
 </TS>

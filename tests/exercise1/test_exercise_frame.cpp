@@ -92,17 +92,17 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("learn the names")
-            << Kind::Explore << QStringList{"MenuInformazioni", "mnuEsci"}
-            << QStringList{"Informazioni     ", "Esci"};
+            << Kind::Explore << QStringList{"MenuInformazioni", "MenuVoce", "mnuEsci"}
+            << QStringList{"Informazioni     ", "Voce", "Esci"};
         QTest::newRow("scored")
-            << Kind::Scored << QStringList{"MenuAzzera", "MenuInformazioni", "mnuEsci"}
-            << QStringList{"Azzera conteggio          ", "Informazioni          ", "Esci"};
+            << Kind::Scored << QStringList{"MenuAzzera", "MenuInformazioni", "MenuVoce", "mnuEsci"}
+            << QStringList{"Azzera conteggio          ", "Informazioni          ", "Voce", "Esci"};
         QTest::newRow("match")
-            << Kind::ScoredMatch << QStringList{"MenuAzzera", "MenuInformazioni", "mnuEsci"}
-            << QStringList{"Azzera conteggio          ", "Informazioni          ", "Esci"};
+            << Kind::ScoredMatch << QStringList{"MenuAzzera", "MenuInformazioni", "MenuVoce", "mnuEsci"}
+            << QStringList{"Azzera conteggio          ", "Informazioni          ", "Voce", "Esci"};
         QTest::newRow("puzzle")
-            << Kind::Reward << QStringList{"mnuInformazioni", "mnuEsci"}
-            << QStringList{"Informazioni          ", "Esci"};
+            << Kind::Reward << QStringList{"mnuInformazioni", "MenuVoce", "mnuEsci"}
+            << QStringList{"Informazioni          ", "Voce", "Esci"};
     }
     void menuBarHasTheCommandsOfItsKind()
     {
