@@ -85,6 +85,17 @@ void DragDrop::updateSources()
         source->installEventFilter(this);
 }
 
+void DragDrop::setCarriedName(QWidget *source, const QString &name)
+{
+    m_carriedNames.insert(source, name);
+}
+
+QString DragDrop::carriedName(QWidget *source) const
+{
+    const QString name = m_carriedNames.value(source);
+    return name.isEmpty() ? toolkit::property(source, "Caption").toString() : name;
+}
+
 void DragDrop::setDropTarget(QWidget *control, bool takesDrops)
 {
     if (takesDrops) {
@@ -211,10 +222,16 @@ bool DragDrop::keyPressed(QWidget *watched, const QKeyEvent *key)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         QWidget *target = m_target;
-        QWidget *source = m_source;
-        putBack();
+        QPointer<QWidget> source = m_source;
+        const QString saidBefore = m_sourceDescription;
+        const QString sayingNow = source ? source->accessibleDescription() : QString();
+        endKeyboardDrag();
         if (target && source)
             deliver(target, source, target->mapToGlobal(target->rect().center()));
+        // The window says the drop's outcome on the piece; only when it said nothing does the
+        // piece go back to its description, so that a listener hears one change, not two.
+        if (source && source->accessibleDescription() == sayingNow)
+            source->setAccessibleDescription(saidBefore);
         return true;
     }
     case Qt::Key_Tab:
@@ -252,7 +269,9 @@ void DragDrop::pickUp(QWidget *source)
     m_outline->setGeometry(m_startOutline);
     m_outline->raise();
     m_outline->show();
-    announce(source, tr("Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto."));
+    m_sourceDescription = source->accessibleDescription();
+    announce(source, tr("Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.")
+                         .arg(carriedName(source)));
     const QList<QWidget *> targets = shownTargets();
     if (!targets.isEmpty())
         consider(targets.first());
@@ -274,13 +293,19 @@ void DragDrop::consider(QWidget *target)
 
 void DragDrop::putBack()
 {
+    QWidget *source = m_source;
+    endKeyboardDrag();
+    if (source)
+        announce(source, m_sourceDescription);
+}
+
+void DragDrop::endKeyboardDrag()
+{
     m_keyboardDrag = false;
     m_dragging = false;
     m_target = nullptr;
     m_targetRing->surround(QRect());
     m_outline->hide();
-    if (m_source)
-        announce(m_source, QString());
     m_source = nullptr;
 }
 
@@ -307,6 +332,7 @@ void DragDrop::forget(QObject *control)
 {
     m_sources.remove(control);
     m_targets.remove(control);
+    m_carriedNames.remove(control);
     m_sourceOrder.removeIf([control](QWidget *source) { return source == control; });
 }
 
