@@ -80,3 +80,6 @@ key Tab 1
 key space 2
 
 grep -o "SPEECH OUTPUT: .*" "$log" | uniq
+# ORCA_DEBUG_LOG=file keeps Orca's whole debug log, to see which events it heard and why it
+# said or ignored each.
+[ -z "${ORCA_DEBUG_LOG:-}" ] || cp "$log" "$ORCA_DEBUG_LOG"
