@@ -34,7 +34,9 @@ using toolkit::windows;
 namespace {
 
 // Stands in for the screen reader: accessibility on, as when one runs, and every change of
-// the focused control's description kept, as a reader following the focus says it.
+// the focused control's description kept, as a reader following the focus says it; and,
+// apart, every notification shown, which Orca 43 reads out (it drops Qt 6.4's description
+// changes, whose payload is the control instead of the text).
 class FocusListener
 {
 public:
@@ -53,23 +55,32 @@ public:
     FocusListener(const FocusListener &) = delete;
     FocusListener &operator=(const FocusListener &) = delete;
 
-    // What was said since the last call.
+    // What was said since the last call: the focused control's descriptions, each of them
+    // also shown as a notification.
     QStringList said()
     {
-        return std::exchange(m_said, {});
+        const QStringList notified = std::exchange(m_notified, {});
+        const QStringList said = std::exchange(m_said, {});
+        if (notified != said)
+            qWarning() << "described" << said << "notified" << notified;
+        return notified == said ? said : QStringList{QStringLiteral("(not notified the same)")};
     }
 
 private:
     static void heard(QAccessibleEvent *event)
     {
-        if (event->type() != QAccessible::DescriptionChanged || !s_current)
+        if (!s_current || !event->object())
             return;
-        if (event->object() && event->object() == QApplication::focusWidget())
-            s_current->m_said << event->accessibleInterface()->text(QAccessible::Description);
+        QAccessibleInterface *source = event->accessibleInterface();
+        if (event->type() == QAccessible::DescriptionChanged && event->object() == QApplication::focusWidget())
+            s_current->m_said << source->text(QAccessible::Description);
+        if (event->type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification)
+            s_current->m_notified << source->text(QAccessible::Name);
     }
 
     static inline FocusListener *s_current = nullptr;
     QStringList m_said;
+    QStringList m_notified;
 };
 
 QString focusedDescription()
@@ -142,8 +153,8 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, window);
         QFETCH(QString, name);
-        toolkit::installTranslations(locale);
         Harness harness;
+        QVERIFY(!toolkit::installTranslations(locale).isEmpty());
         toolkit::Window *shown = windows().show(window);
         QVERIFY(shown);
         QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), name);
@@ -165,8 +176,8 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, window);
-        toolkit::installTranslations(locale);
         Harness harness;
+        QVERIFY(!toolkit::installTranslations(locale).isEmpty());
         toolkit::Window *shown = windows().show(window);
         QVERIFY(testing::activate(shown));
         QStringList names;
@@ -317,8 +328,8 @@ private slots:
     // In English the phrases are English; the names of regions stay as they are.
     void theDesktopLanguageIsHeard()
     {
-        toolkit::installTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom));
         Harness harness(31);
+        QCOMPARE(toolkit::installTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom)), QStringLiteral("en"));
         auto *form = qobject_cast<FormColora *>(windows().show(QStringLiteral("FormOrvessa2")));
         QVERIFY(testing::activate(form));
         FocusListener listener;
