@@ -270,14 +270,18 @@ void DragDrop::pickUp(QWidget *source)
     m_outline->raise();
     m_outline->show();
     m_sourceDescription = source->accessibleDescription();
-    announce(source, tr("Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.")
-                         .arg(carriedName(source)));
+    // Said as one sentence with the first place: a second announcement straight after
+    // would cut the first one off.
+    const QString pickedUp = tr("Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.")
+                                 .arg(carriedName(source));
     const QList<QWidget *> targets = shownTargets();
-    if (!targets.isEmpty())
-        consider(targets.first());
+    if (targets.isEmpty())
+        announce(source, pickedUp);
+    else
+        consider(targets.first(), pickedUp);
 }
 
-void DragDrop::consider(QWidget *target)
+void DragDrop::consider(QWidget *target, const QString &before)
 {
     m_target = target;
     const QPoint corner = target->mapTo(m_area, QPoint(0, 0));
@@ -288,7 +292,7 @@ void DragDrop::consider(QWidget *target)
                              ? toolkit::property(target, "Caption").toString()
                              : target->accessibleName();
     if (m_source)
-        announce(m_source, name);
+        announce(m_source, before.isEmpty() ? name : before + QLatin1Char(' ') + name);
 }
 
 void DragDrop::putBack()

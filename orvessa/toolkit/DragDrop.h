@@ -84,7 +84,8 @@ private:
     // Keyboard drags.
     bool keyPressed(QWidget *watched, const QKeyEvent *key);
     void pickUp(QWidget *source);
-    void consider(QWidget *target);
+    // Rings target as the place under consideration and says it, after `before` if given.
+    void consider(QWidget *target, const QString &before = {});
     void putBack();
     void endKeyboardDrag();
     QString carriedName(QWidget *source) const;

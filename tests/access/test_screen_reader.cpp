@@ -278,7 +278,10 @@ private slots:
         // Picked up: the region's name; Escape puts it back and the question is heard again.
         press(Qt::Key_Space);
         QStringList said = listener.said();
-        QVERIFY2(!said.isEmpty() && said.first().startsWith("Preso: " + offered + "."), qPrintable(said.join('|')));
+        // One sentence, the first place at its end: a second one at once would cut it off.
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith("Preso: " + offered + ".") && said.first().endsWith(" sulla mappa"),
+                 qPrintable(said.join('|')));
         press(Qt::Key_Escape);
         QCOMPARE(listener.said(), QStringList{"Metti al suo posto: " + offered});
 
