@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays "Colora le regioni" by keys, as a blind child would, with the Orca screen reader
-# listening on a virtual display, and prints what Orca says. A check to run by hand after a
+# Plays "Colora le regioni" and "Ricostruisci l'Orvessa" by keys, as a blind child would,
+# with the Orca screen reader listening on a virtual display, and prints what Orca says. A check to run by hand after a
 # build (it needs orca, speech-dispatcher, Xvfb, openbox, xdotool and a D-Bus session bus);
 # it is not part of the test suite.
 #
@@ -78,6 +78,23 @@ for _ in $(seq 20); do
 done
 key Tab 1
 key space 2
+
+# Back to the menu (Alt+E, Enter says yes) and on to "Ricostruisci l'Orvessa": the piece
+# on offer has the focus. Pick it up and put it down on the first place, then on the
+# second, and so on until it is right.
+key alt+e 2
+key Return 3
+key Tab
+key Tab
+key Tab
+key Return 3
+for place in $(seq 0 19); do
+  before=$(heard 'Giusto!')
+  key space 2
+  for _ in $(seq "$place"); do key Tab 0.4; done
+  key Return 2
+  [ "$(heard 'Giusto!')" -gt "$before" ] && break
+done
 
 grep -o "SPEECH OUTPUT: .*" "$log" | uniq
 # ORCA_DEBUG_LOG=file keeps Orca's whole debug log, to see which events it heard and why it
