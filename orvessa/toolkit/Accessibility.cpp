@@ -44,8 +44,11 @@ Notice *noticeOf(QWidget *window)
 {
     if (auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly))
         return notice;
-    static const bool installed = (QAccessible::installFactory(noticeInterface), true);
-    Q_UNUSED(installed);
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(noticeInterface);
+        factoryInstalled = true;
+    }
     return new Notice(window);
 }
 
