@@ -14,7 +14,8 @@ class QWidget;
 // on show is the description of every control the child answers with ("Trova: Sardegna",
 // which says nothing of where that is), and the outcome of an answer, with the counts, is
 // said on the control that has the focus, followed by the question that stands after it.
-// Each answer is one change of that description, so it is heard once and whole.
+// Each answer is one change of that description, so it is heard once and whole (through
+// toolkit::announce, which also shows it as a notification: what Orca 43 reads of Qt 6.4).
 class ScreenReaderFeedback : public QObject
 {
     Q_OBJECT
