@@ -17,6 +17,8 @@ packages=(
   libbenchmark-dev
   ccache
   desktop-file-utils appstream lintian dpkg-dev
+  qt6-base-private-dev
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 openbox xdotool
 )
 
 missing=()

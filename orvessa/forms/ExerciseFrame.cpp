@@ -5,6 +5,7 @@
 #include "Modulo1.h"
 #include "toolkit/Accessibility.h"
 #include "ModuloColoriSuoni.h"
+#include "ScreenReaderFeedback.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "pictures/Pictures.h"
@@ -72,6 +73,7 @@ QLabel *face(QWidget *parent, const char *name, const QString &picture, artwork:
 ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength)
     : QObject(window)
     , m_window(window)
+    , m_kind(kind)
 {
     const bool scored = kind == Kind::Scored || kind == Kind::ScoredMatch;
     if (scored) {
@@ -101,6 +103,8 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
     nameCounts();
     // Both faces are visible at the start; the one on top hides the other.
     (kind == Kind::ScoredMatch ? ComandoIconaSi : ComandoIconaNo)->raise();
+
+    listener = new ScreenReaderFeedback(window);
 
     // The match window puts up a whole set at a time and deals the next one itself; the
     // others ask one region at a time, and their round is the whole series.
@@ -150,16 +154,26 @@ void ExerciseFrame::showCorrectCount()
 {
     EtichettaEsatti->setText(toolkit::numberText(ExerciseModel::correctCount()));
     nameCounts();
-    toolkit::announce(ComandoIconaSi, tr("Giusto! Esatti %1, errati %2.")
-                                          .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount()));
+    const QString outcome = tr("Giusto! Esatti %1, errati %2.")
+                                .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount());
+    toolkit::announce(ComandoIconaSi, outcome);
+    // One region at a time, a right answer brings the next question, or the end of the series;
+    // a pair matched leaves the others of the set to match.
+    using Then = ScreenReaderFeedback::Then;
+    const bool oneAtATime = m_kind == Kind::Scored;
+    listener->tell(outcome, !oneAtATime ? Then::SameQuestion
+                            : model->correctInRound() < model->roundLength() ? Then::NextQuestion
+                                                                              : Then::Nothing);
 }
 
 void ExerciseFrame::showWrongCount()
 {
     EtichettaErrati->setText(toolkit::numberText(ExerciseModel::wrongCount()));
     nameCounts();
-    toolkit::announce(ComandoIconaNo, tr("Sbagliato. Esatti %1, errati %2.")
-                                          .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount()));
+    const QString outcome = tr("Sbagliato. Esatti %1, errati %2.")
+                                .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount());
+    toolkit::announce(ComandoIconaNo, outcome);
+    listener->tell(outcome, ScreenReaderFeedback::Then::SameQuestion);
 }
 
 void ExerciseFrame::nameCounts()

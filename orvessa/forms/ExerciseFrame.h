@@ -7,6 +7,7 @@
 
 class ExerciseModel;
 class ExerciseVoice;
+class ScreenReaderFeedback;
 class QAction;
 class QLabel;
 
@@ -39,6 +40,9 @@ public:
 
     // The score and the questions; null in the windows without a score.
     ExerciseModel *model = nullptr;
+    // The question and the outcomes as a screen reader says them on the focused control; the
+    // window gives it its controls and its questions. Null in the windows without a score.
+    ScreenReaderFeedback *listener = nullptr;
 
     // Menu commands; MenuAzzera is null where the window has no reset.
     QAction *MenuAzzera = nullptr;
@@ -83,4 +87,5 @@ private:
     void nameCounts();
 
     toolkit::Window *m_window;
+    Kind m_kind;
 };

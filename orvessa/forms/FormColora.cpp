@@ -3,6 +3,7 @@
 
 #include "ExerciseFrame.h"
 #include "ExerciseVoice.h"
+#include "ScreenReaderFeedback.h"
 #include "Modulo1.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
@@ -31,13 +32,11 @@ FormColora::FormColora(const Variant &variant)
         Command1[i] = button;
     }
     // Tab and the arrows among the buttons; a listener hears each by its place in reading
-    // order, which says nothing of the region it stands on.
+    // order, which says nothing of the region it stands on, and then the question.
     navigation = new toolkit::KeyboardNavigation(surface, QList<QWidget *>(std::begin(Command1), std::end(Command1)));
     const QList<QWidget *> &order = navigation->controls();
     for (qsizetype n = 0; n < order.size(); ++n)
-        toolkit::describe(order[n], tr("Pulsante %1 di %2 sulla mappa").arg(n + 1).arg(order.size()),
-                          variant.asksCapitals ? tr("Premilo se sta sul capoluogo richiesto")
-                                               : tr("Premilo se sta sulla regione richiesta"));
+        toolkit::describe(order[n], tr("Quadratino %1 di %2 sulla mappa").arg(n + 1).arg(order.size()));
 
     Label3 = toolkit::boxedLabel(surface, QStringLiteral("Label3"), QStringLiteral("Label3"),
                                  QRect(5520, 3240, 3375, 495), 15.75);
@@ -47,6 +46,7 @@ FormColora::FormColora(const Variant &variant)
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
     // The speaker stands just right of the question, in the map's margin.
     frame->voice->addListenAgain(8955, 3262, 450);
+    frame->listener->setControls(order);
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormColora::showQuestion);
     // A correct click paints the region before the next one is asked.
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
@@ -86,6 +86,7 @@ void FormColora::showQuestion(int region)
 {
     Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region]);
     frame->voice->ask(Label3->text());
+    frame->listener->ask(tr("Trova: %1").arg(Label3->text()));
 }
 
 void FormColora::Command1_Click(int Index)

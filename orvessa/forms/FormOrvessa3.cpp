@@ -3,6 +3,7 @@
 
 #include "ExerciseFrame.h"
 #include "ExerciseVoice.h"
+#include "ScreenReaderFeedback.h"
 #include "Modulo1.h"
 #include "RegionPicture.h"
 #include "RegionTables.h"
@@ -77,8 +78,8 @@ FormOrvessa3::FormOrvessa3()
     Image2->setObjectName(QStringLiteral("Image2"));
     toolkit::place(Image2, 6270, 3360, 2190, 1860);
     dragDrop->setDragSource(Image2);
-    toolkit::describe(Image2, tr("La regione da mettere al suo posto"),
-                      tr("Premi Invio per prenderla, poi scegli il posto sulla mappa"));
+    // Its description is the question: the region offered, whose place is to be found.
+    toolkit::describe(Image2, tr("Regione da prendere con Invio"));
 
     // A long region name is drawn smaller rather than cut off.
     Label3 = toolkit::boxedLabel(client(), QStringLiteral("Label3"), QStringLiteral("Label3"),
@@ -93,6 +94,7 @@ FormOrvessa3::FormOrvessa3()
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Scored);
     // The speaker stands just right of the region's name, in the window's margin.
     frame->voice->addListenAgain(9075, 2632, 420);
+    frame->listener->setControls({Image2});
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormOrvessa3::showQuestion);
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
         // A piece that cannot be read leaves its place on the silhouette black: a block in
@@ -145,6 +147,9 @@ void FormOrvessa3::showQuestion(int region)
     Image1[region]->raise();
     Label3->setText(Modulo1::Regioni[region]);
     frame->voice->ask(Label3->text());
+    // A listener hears the picture picked up by the region's name.
+    dragDrop->setCarriedName(Image2, Modulo1::Regioni[region]);
+    frame->listener->ask(tr("Metti al suo posto: %1").arg(Modulo1::Regioni[region]));
 }
 
 void FormOrvessa3::Image1_DragDrop(int Index)

@@ -3,6 +3,7 @@
 
 #include "ExerciseFrame.h"
 #include "ExerciseVoice.h"
+#include "ScreenReaderFeedback.h"
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
@@ -72,12 +73,14 @@ FormOrvessa5::FormOrvessa5()
         Label3[i] = box(client(), "Label3", i, QLatin1String(DesignCaptions[i]), 105,
                         105 + 525 * i, 14.25);
         dragDrop->setDragSource(Label3[i]);
-        Label3[i]->setAccessibleDescription(tr("Nome di regione: portalo sul suo capoluogo"));
         Label4[i] = box(client(), "Label4", i, QStringLiteral("Label4"), 2940,
                         rowTop(i), 12);
         Label4[i]->setAccessibleDescription(tr("Capoluogo"));
         dragDrop->setDropTarget(Label4[i]);
     }
+    // The question stays the same all along: each name is heard with it.
+    frame->listener->setControls(QList<QWidget *>(std::begin(Label3), std::end(Label3)));
+    frame->listener->ask(tr("Nome di regione: portalo sul suo capoluogo"));
 
     connect(this, &toolkit::Window::activated, this, &FormOrvessa5::start);
     // A wrong match turns the board black; the next right one gives it a colour again,

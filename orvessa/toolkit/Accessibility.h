@@ -13,8 +13,9 @@ namespace toolkit {
 void describe(QWidget *control, const QString &name, const QString &description = {});
 
 // Says text through control: the control's description becomes the text and the change is
-// announced to assistive technology, which reads it out at once. Used for the feedback of an
-// answer, which sighted children get from a face, a sound and a count.
+// announced to assistive technology, once, even when the text is the same as before. A
+// screen reader reads it out at once when the control has the focus; changes elsewhere it
+// ignores.
 void announce(QWidget *control, const QString &text);
 
 } // namespace toolkit

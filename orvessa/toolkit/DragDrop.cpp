@@ -85,6 +85,17 @@ void DragDrop::updateSources()
         source->installEventFilter(this);
 }
 
+void DragDrop::setCarriedName(QWidget *source, const QString &name)
+{
+    m_carriedNames.insert(source, name);
+}
+
+QString DragDrop::carriedName(QWidget *source) const
+{
+    const QString name = m_carriedNames.value(source);
+    return name.isEmpty() ? toolkit::property(source, "Caption").toString() : name;
+}
+
 void DragDrop::setDropTarget(QWidget *control, bool takesDrops)
 {
     if (takesDrops) {
@@ -212,10 +223,16 @@ bool DragDrop::keyPressed(QWidget *watched, const QKeyEvent *key)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         QWidget *target = m_target;
-        QWidget *source = m_source;
-        putBack();
+        QPointer<QWidget> source = m_source;
+        const QString saidBefore = m_sourceDescription;
+        const QString sayingNow = source ? source->accessibleDescription() : QString();
+        endKeyboardDrag();
         if (target && source)
             deliver(target, source, target->mapToGlobal(target->rect().center()));
+        // The window says the drop's outcome on the piece; only when it said nothing does the
+        // piece go back to its description, so that a listener hears one change, not two.
+        if (source && source->accessibleDescription() == sayingNow)
+            source->setAccessibleDescription(saidBefore);
         return true;
     }
     case Qt::Key_Tab:
@@ -254,13 +271,19 @@ void DragDrop::pickUp(QWidget *source)
     m_outline->raise();
     m_outline->show();
     emit pickedUp(source);
-    announce(source, tr("Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto."));
+    m_sourceDescription = source->accessibleDescription();
+    // Said as one sentence with the first place: a second announcement straight after
+    // would cut the first one off.
+    const QString pickedUp = tr("Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.")
+                                 .arg(carriedName(source));
     const QList<QWidget *> targets = shownTargets();
-    if (!targets.isEmpty())
-        consider(targets.first());
+    if (targets.isEmpty())
+        announce(source, pickedUp);
+    else
+        consider(targets.first(), pickedUp);
 }
 
-void DragDrop::consider(QWidget *target)
+void DragDrop::consider(QWidget *target, const QString &before)
 {
     m_target = target;
     const QPoint corner = target->mapTo(m_area, QPoint(0, 0));
@@ -271,18 +294,24 @@ void DragDrop::consider(QWidget *target)
                              ? toolkit::property(target, "Caption").toString()
                              : target->accessibleName();
     if (m_source)
-        announce(m_source, name);
+        announce(m_source, before.isEmpty() ? name : before + QLatin1Char(' ') + name);
 }
 
 void DragDrop::putBack()
+{
+    QWidget *source = m_source;
+    endKeyboardDrag();
+    if (source)
+        announce(source, m_sourceDescription);
+}
+
+void DragDrop::endKeyboardDrag()
 {
     m_keyboardDrag = false;
     m_dragging = false;
     m_target = nullptr;
     m_targetRing->surround(QRect());
     m_outline->hide();
-    if (m_source)
-        announce(m_source, QString());
     m_source = nullptr;
 }
 
@@ -309,6 +338,7 @@ void DragDrop::forget(QObject *control)
 {
     m_sources.remove(control);
     m_targets.remove(control);
+    m_carriedNames.remove(control);
     m_sourceOrder.removeIf([control](QWidget *source) { return source == control; });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -44,6 +45,10 @@ public:
     void setDragSource(QWidget *control, bool automatic = true);
     bool isDragSource(const QWidget *control) const;
 
+    // What a listener hears picked up when source is taken by the keyboard: its caption,
+    // unless it has none (a picture) and is named here.
+    void setCarriedName(QWidget *source, const QString &name);
+
     // Whether the control reacts when a drag is released over it.
     void setDropTarget(QWidget *control, bool takesDrops = true);
     bool isDropTarget(const QWidget *control) const;
@@ -81,8 +86,11 @@ private:
     // Keyboard drags.
     bool keyPressed(QWidget *watched, const QKeyEvent *key);
     void pickUp(QWidget *source);
-    void consider(QWidget *target);
+    // Rings target as the place under consideration and says it, after `before` if given.
+    void consider(QWidget *target, const QString &before = {});
     void putBack();
+    void endKeyboardDrag();
+    QString carriedName(QWidget *source) const;
     QList<QWidget *> shownTargets() const;
 
     QWidget *m_area;
@@ -97,6 +105,10 @@ private:
 
     bool m_keyboardDrag = false;
     QPointer<QWidget> m_target;
+    // While a source is held by the keyboard its description tells the way (what it is,
+    // where it would go); this is the one it had before, given back when it is let go.
+    QString m_sourceDescription;
+    QHash<const QObject *, QString> m_carriedNames;
     KeyboardNavigation *m_navigation;
     Ring *m_targetRing;
 };

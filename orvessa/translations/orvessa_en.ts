@@ -101,24 +101,20 @@
 <context>
     <name>FormColora</name>
     <message>
-        <source>Pulsante %1 di %2 sulla mappa</source>
-        <translation>Button %1 of %2 on the map</translation>
-    </message>
-    <message>
-        <source>Premilo se sta sul capoluogo richiesto</source>
-        <translation>Press it if it is on the city you are asked for</translation>
-    </message>
-    <message>
-        <source>Premilo se sta sulla regione richiesta</source>
-        <translation>Press it if it is on the region you are asked for</translation>
-    </message>
-    <message>
         <source>Il capoluogo da trovare sulla mappa</source>
         <translation>The city to find on the map</translation>
     </message>
     <message>
         <source>La regione da trovare sulla mappa</source>
         <translation>The region to find on the map</translation>
+    </message>
+    <message>
+        <source>Quadratino %1 di %2 sulla mappa</source>
+        <translation>Square %1 of %2 on the map</translation>
+    </message>
+    <message>
+        <source>Trova: %1</source>
+        <translation>Find: %1</translation>
     </message>
 </context>
 <context>
@@ -166,16 +162,16 @@
         <translation>Place %1 of %2 on the map</translation>
     </message>
     <message>
-        <source>La regione da mettere al suo posto</source>
-        <translation>The region to put in its place</translation>
-    </message>
-    <message>
-        <source>Premi Invio per prenderla, poi scegli il posto sulla mappa</source>
-        <translation>Press Enter to pick it up, then choose its place on the map</translation>
-    </message>
-    <message>
         <source>Trascina al loro posto le regioni</source>
         <translation>Drag the regions to their places</translation>
+    </message>
+    <message>
+        <source>Regione da prendere con Invio</source>
+        <translation>Region to pick up with Enter</translation>
+    </message>
+    <message>
+        <source>Metti al suo posto: %1</source>
+        <translation>Put in its place: %1</translation>
     </message>
 </context>
 <context>
@@ -248,10 +244,45 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     </message>
 </context>
 <context>
+    <name>WindowTitle</name>
+    <message>
+        <source>Orvessa</source>
+        <translation>Orvessa</translation>
+    </message>
+    <message>
+        <source>Scegli un esercizio</source>
+        <translation>Choose an exercise</translation>
+    </message>
+    <message>
+        <source>Impara i nomi delle regioni</source>
+        <translation>Learn the names of the regions</translation>
+    </message>
+    <message>
+        <source>Colora le regioni</source>
+        <translation>Colour the regions</translation>
+    </message>
+    <message>
+        <source>Ricostruisci l&apos;Orvessa</source>
+        <translation>Put Orvessa back together</translation>
+    </message>
+    <message>
+        <source>Capoluoghi di regione</source>
+        <translation>Regional capitals</translation>
+    </message>
+    <message>
+        <source>Abbina capoluoghi e regioni</source>
+        <translation>Match capitals and regions</translation>
+    </message>
+    <message>
+        <source>Puzzle della mappa</source>
+        <translation>Map puzzle</translation>
+    </message>
+</context>
+<context>
     <name>toolkit::DragDrop</name>
     <message>
-        <source>Preso. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.</source>
-        <translation>Picked up. Choose a place with the arrow keys or Tab, press Enter to put it down, or Escape to put it back.</translation>
+        <source>Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.</source>
+        <translation>Picked up: %1. Choose a place with the arrow keys or Tab, press Enter to put it down, or Escape to put it back.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "Modulo1.h"
 #include "forms/ExerciseFrame.h"
+#include "forms/ScreenReaderFeedback.h"
 #include "forms/FormColora.h"
 #include "forms/FormMenu.h"
 #include "forms/FormOrvessa3.h"
@@ -104,6 +105,10 @@ private slots:
         QList<Control> controls;
         walk(QAccessible::queryAccessibleInterface(shown), controls);
         const QStringList secrets = answerWords(shown);
+        // The question itself ("Trova: Sardegna") is what a listener hears on the controls
+        // that answer it; only what is said besides it must give nothing away.
+        const auto *frame = shown->findChild<ExerciseFrame *>();
+        const QString question = frame && frame->listener ? frame->listener->question() : QString();
         int focusable = 0;
         for (const Control &control : controls) {
             const QString name = control.name.trimmed();
@@ -119,7 +124,9 @@ private slots:
             for (const QString &secret : secrets) {
                 if (control.objectName.startsWith(QLatin1String("Label3")))
                     continue; // the question itself
-                QVERIFY2(!name.contains(secret) && !control.description.contains(secret),
+                const QString besidesQuestion = question.isEmpty() ? control.description
+                                                                   : QString(control.description).remove(question);
+                QVERIFY2(!name.contains(secret) && !besidesQuestion.contains(secret),
                          qPrintable(name + QLatin1String(" / ") + control.description));
             }
         }
