@@ -274,13 +274,13 @@ void DragDrop::pickUp(QWidget *source)
     m_sourceDescription = source->accessibleDescription();
     // Said as one sentence with the first place: a second announcement straight after
     // would cut the first one off.
-    const QString pickedUp = tr("Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.")
+    const QString said = tr("Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.")
                                  .arg(carriedName(source));
     const QList<QWidget *> targets = shownTargets();
     if (targets.isEmpty())
-        announce(source, pickedUp);
+        announce(source, said);
     else
-        consider(targets.first(), pickedUp);
+        consider(targets.first(), said);
 }
 
 void DragDrop::consider(QWidget *target, const QString &before)
