@@ -11,6 +11,7 @@
 
 #include "forms/Forms.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Memory.h"
 #include "toolkit/Window.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&count, args.data());
 
     standardHandler = qInstallMessageHandler(onceEach);
+    toolkit::keepFreedPictureMemory();
     QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("orvessa"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 #include "forms/Forms.h"
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Memory.h"
 #include "toolkit/Translations.h"
 #include "toolkit/Voice.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
         return toolkit::NoDisplayExitStatus;
     }
     toolkit::watchDisplayConnection(argv[0]);
+    toolkit::keepFreedPictureMemory();
     QApplication app(argc, argv);
     toolkit::displayReached();
     QApplication::setApplicationName(QStringLiteral("orvessa"));

@@ -16,6 +16,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <tuple>
 
 namespace pictures {
 
@@ -30,30 +31,31 @@ int ratioKey(double ratio) { return int(std::lround(ratio * 1000.0)); }
 
 // A few drawings of each kind are kept: the one the windows show now and those of a
 // window that was just made larger or smaller. Drawing one takes tens of milliseconds.
-template <typename Picture>
-class RatioCache
+template <typename Key, typename Picture, size_t Kept = 3>
+class KeptDrawings
 {
 public:
     template <typename Draw>
-    const Picture &get(double ratio, Draw draw)
+    const Picture &get(const Key &key, Draw draw)
     {
-        const int key = ratioKey(ratio);
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
             if (it->first == key) {
                 m_entries.splice(m_entries.begin(), m_entries, it); // most recent first
                 return *m_entries.front().second;
             }
         }
-        m_entries.emplace_front(key, std::make_unique<Picture>(draw(ratio)));
+        m_entries.emplace_front(key, std::make_unique<Picture>(draw()));
         if (m_entries.size() > Kept)
             m_entries.pop_back();
         return *m_entries.front().second;
     }
 
 private:
-    static constexpr size_t Kept = 3;
-    std::list<std::pair<int, std::unique_ptr<Picture>>> m_entries;
+    std::list<std::pair<Key, std::unique_ptr<Picture>>> m_entries;
 };
+
+template <typename Picture>
+using RatioCache = KeptDrawings<int, Picture>;
 
 const artwork::MapData &mapData()
 {
@@ -166,7 +168,7 @@ private:
 const artwork::LabelRaster &raster(double ratio)
 {
     static RatioCache<artwork::LabelRaster> cache;
-    return cache.get(ratio, [](double r) { return artwork::LabelRaster(mapData(), r); });
+    return cache.get(ratioKey(ratio), [ratio] { return artwork::LabelRaster(mapData(), ratio); });
 }
 
 QImage outlineMap(double ratio)
@@ -177,15 +179,19 @@ QImage outlineMap(double ratio)
         return designed;
     }
     static RatioCache<QImage> cache;
-    return cache.get(ratio, [](double r) { return artwork::outlineMap(raster(r)); });
+    return cache.get(ratioKey(ratio), [ratio] { return artwork::outlineMap(raster(ratio)); });
 }
 
 QImage silhouette(double ratio)
 {
-    if (isDesigned(ratio))
-        return builtIn("silhouette.bmp");
+    if (isDesigned(ratio)) {
+        // Decoded once, like the outline map: the same picture every time also lets a map
+        // window find its drawing already made.
+        static const QImage designed = builtIn("silhouette.bmp");
+        return designed;
+    }
     static RatioCache<QImage> cache;
-    return cache.get(ratio, [](double r) { return artwork::silhouette(raster(r)); });
+    return cache.get(ratioKey(ratio), [ratio] { return artwork::silhouette(raster(ratio)); });
 }
 
 QImage colouredMap(double ratio)
@@ -193,8 +199,8 @@ QImage colouredMap(double ratio)
     if (isDesigned(ratio))
         return builtIn("coloured-map.bmp");
     static RatioCache<QImage> cache;
-    return cache.get(ratio, [](double r) {
-        return artwork::colouredMap(mapData(), regionColours(), deviceSize(MapSize, r));
+    return cache.get(ratioKey(ratio), [ratio] {
+        return artwork::colouredMap(mapData(), regionColours(), deviceSize(MapSize, ratio));
     });
 }
 
@@ -212,7 +218,11 @@ QImage regionPicture(int region, double ratio, QPoint corner)
 
 QImage iconPicture(artwork::Icon icon, QSize devicePixels)
 {
-    return artwork::iconPicture(icon, devicePixels);
+    // Every exercise window shows both faces at the same size: drawn once for all of them.
+    using Key = std::tuple<artwork::Icon, int, int>;
+    static KeptDrawings<Key, QImage, 4> cache;
+    return cache.get(Key(icon, devicePixels.width(), devicePixels.height()),
+                     [=] { return artwork::iconPicture(icon, devicePixels); });
 }
 
 QIcon icon(artwork::Icon icon)

@@ -25,6 +25,42 @@ int deviceCoordinate(int designed, double ratio)
     return ratio == 1.0 ? designed : int(std::floor((designed + 0.5) * ratio));
 }
 
+// What an unpainted map area is drawn from.
+struct Unpainted
+{
+    qint64 picture;
+    DrawingSurface::PictureAt drawAt;
+    QList<QLine> lines;
+    double ratio;
+    QRgb background;
+    bool operator==(const Unpainted &) const = default;
+};
+
+// The unpainted map areas drawn lately, most recent first. A child goes round the four map
+// windows on one screen, so four are kept: at a ratio of 2 that is 10 MB, and an opening
+// takes its picture without drawing a pixel. Values of Qt's own, freed at exit.
+template<typename Draw>
+QImage sharedDrawing(const Unpainted &key, Draw draw)
+{
+    struct Kept
+    {
+        Unpainted key;
+        QImage image;
+    };
+    static QList<Kept> kept;
+    constexpr qsizetype Most = 4;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i].key == key) {
+            kept.move(i, 0);
+            return kept.front().image;
+        }
+    }
+    kept.prepend({key, draw()});
+    if (kept.size() > Most)
+        kept.removeLast();
+    return kept.front().image;
+}
+
 } // namespace
 
 void drawLineControls(QPainter &painter, const QList<QLine> &lines, double ratio)
@@ -70,15 +106,15 @@ DrawingSurface::DrawingSurface(QWidget *parent)
 void DrawingSurface::setBackgroundPicture(const QImage &picture, PictureAt drawAt)
 {
     m_picture = picture;
-    m_drawAt = std::move(drawAt);
+    m_drawAt = drawAt;
     m_fills.clear();
-    drawMapArea();
+    redraw();
 }
 
 void DrawingSurface::addLine(int x1, int y1, int x2, int y2)
 {
     m_lines.append(QLine(twipsPoint(x1, y1), twipsPoint(x2, y2)));
-    drawMapArea();
+    redraw();
 }
 
 int DrawingSurface::floodFill(QPoint start, const QColor &colour)
@@ -98,8 +134,9 @@ int DrawingSurface::floodFill(QPoint start, const QColor &colour)
     // would do; nothing is held between fills. Only the filled region's rectangle is shown
     // afresh: the rest of the map, the buttons standing on it and the labels beside it
     // have not changed.
+    drawIfStale();
     QRect filled;
-    const int painted = fill(start, colour, &filled);
+    const int painted = fill(m_image, start, colour, &filled);
     if (painted > 0) {
         const double screen = devicePixelRatioF();
         update(screen == 1.0 ? filled
@@ -109,10 +146,10 @@ int DrawingSurface::floodFill(QPoint start, const QColor &colour)
     return painted;
 }
 
-int DrawingSurface::fill(QPoint start, const QColor &colour, QRect *filled)
+int DrawingSurface::fill(QImage &image, QPoint start, const QColor &colour, QRect *filled) const
 {
     QPoint from = devicePixel(start);
-    if (m_ratio != 1.0 && m_image.rect().contains(from) && QColor(m_image.pixel(from)) == QColor(Qt::black)) {
+    if (m_ratio != 1.0 && image.rect().contains(from) && QColor(image.pixel(from)) == QColor(Qt::black)) {
         // Where an outline drawn finer passes through the designed pixel's centre, the fill
         // starts from the nearest of the pixel's other device pixels that is not outline.
         const int x0 = int(std::floor(start.x() * m_ratio));
@@ -123,7 +160,7 @@ int DrawingSurface::fill(QPoint start, const QColor &colour, QRect *filled)
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const QPoint at(x, y);
-                if (!m_image.rect().contains(at) || QColor(m_image.pixel(at)) == QColor(Qt::black))
+                if (!image.rect().contains(at) || QColor(image.pixel(at)) == QColor(Qt::black))
                     continue;
                 const int distance = (at - from).manhattanLength();
                 if (best < 0 || distance < best) {
@@ -133,7 +170,7 @@ int DrawingSurface::fill(QPoint start, const QColor &colour, QRect *filled)
             }
         }
     }
-    return toolkit::floodFill(m_image, from, colour, Qt::black, filled);
+    return toolkit::floodFill(image, from, colour, Qt::black, filled);
 }
 
 QPoint DrawingSurface::devicePixel(QPoint designed) const
@@ -141,8 +178,15 @@ QPoint DrawingSurface::devicePixel(QPoint designed) const
     return QPoint(deviceCoordinate(designed.x(), m_ratio), deviceCoordinate(designed.y(), m_ratio));
 }
 
+const QImage &DrawingSurface::image() const
+{
+    drawIfStale();
+    return m_image;
+}
+
 QColor DrawingSurface::pixelColour(QPoint at) const
 {
+    drawIfStale();
     const QPoint device = devicePixel(at);
     return m_image.rect().contains(device) ? QColor(m_image.pixel(device)) : background();
 }
@@ -150,6 +194,7 @@ QColor DrawingSurface::pixelColour(QPoint at) const
 void DrawingSurface::paintEvent(QPaintEvent *)
 {
     followDensity();
+    drawIfStale();
     QPainter painter(this);
     const double screen = devicePixelRatioF();
     if (screen == 1.0)
@@ -167,8 +212,9 @@ void DrawingSurface::resizeEvent(QResizeEvent *event)
 void DrawingSurface::changeEvent(QEvent *event)
 {
     // A new background colour reaches the strips of the map area beside the picture; the
-    // picture keeps whatever was painted on it.
-    if (event->type() == QEvent::PaletteChange && !m_image.isNull()) {
+    // picture keeps whatever was painted on it. The painter paints this surface's own copy.
+    if (event->type() == QEvent::PaletteChange && !mapArea().isEmpty()) {
+        drawIfStale();
         QPainter painter(&m_image);
         for (const QRect &strip : QRegion(m_image.rect()).subtracted(pictureArea()))
             painter.fillRect(strip, background());
@@ -203,17 +249,34 @@ void DrawingSurface::followDensity()
     const double ratio = deviceRatio(this);
     if (ratio != m_ratio) {
         m_ratio = ratio;
-        drawMapArea();
+        redraw();
     }
 }
 
-void DrawingSurface::drawMapArea()
+void DrawingSurface::redraw()
 {
-    const QRect area = mapArea();
-    if (area.isEmpty()) { // neither picture nor lines yet
+    m_stale = true;
+    update();
+}
+
+void DrawingSurface::drawIfStale() const
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
+    if (mapArea().isEmpty()) { // neither picture nor lines yet
         m_image = QImage();
         return;
     }
+    const Unpainted key{m_picture.cacheKey(), m_drawAt, m_lines, m_ratio, background().rgb()};
+    m_image = sharedDrawing(key, [this] { return drawUnpainted(); });
+    for (const Fill &again : m_fills)
+        fill(m_image, again.start, again.colour, nullptr);
+}
+
+QImage DrawingSurface::drawUnpainted() const
+{
+    const QRect area = mapArea();
     QImage image(deviceLength(area.width(), m_ratio), deviceLength(area.height(), m_ratio), QImage::Format_RGB32);
     image.fill(background());
     QPainter painter(&image);
@@ -225,10 +288,7 @@ void DrawingSurface::drawMapArea()
         painter.drawImage(pictureArea(), m_picture);
     painter.end();
     drawLines(image);
-    m_image = image;
-    for (const Fill &again : m_fills)
-        fill(again.start, again.colour, nullptr);
-    update();
+    return image;
 }
 
 void DrawingSurface::drawLines(QImage &image) const

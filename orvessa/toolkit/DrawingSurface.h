@@ -7,7 +7,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class QPainter;
@@ -28,19 +27,26 @@ namespace toolkit {
 // an ordinary screen). The picture is drawn afresh at that density, the lines stay one
 // device pixel thick, and a fill works on the device pixels, bounded by the outlines drawn
 // there. When the density changes, the fills made so far are made again on the new image.
+//
+// The map area is drawn when it is first needed (painted, filled or looked at), at the
+// density the surface has then: a window that is built, shown and made full screen draws it
+// once, not once for every step. Its unpainted drawing is shared by every surface with the
+// same picture, lines, background and density (windows open many times while a child
+// plays); a fill paints the surface's own copy.
 class DrawingSurface : public QWidget
 {
     Q_OBJECT
 public:
-    // A picture drawn for a given number of device pixels to a designed pixel.
-    using PictureAt = std::function<QImage(double ratio)>;
+    // A picture drawn for a given number of device pixels to a designed pixel; the same
+    // ratio always gives the same picture.
+    using PictureAt = QImage (*)(double ratio);
 
     explicit DrawingSurface(QWidget *parent = nullptr);
 
     // Sets the picture drawn unscaled at the top-left corner. The map area is drawn
     // afresh, so whatever was painted on it is gone. With `drawAt`, the picture is drawn
     // sharp at any other density; without, it is enlarged pixel by pixel.
-    void setBackgroundPicture(const QImage &picture, PictureAt drawAt = {});
+    void setBackgroundPicture(const QImage &picture, PictureAt drawAt = nullptr);
 
     // A line control: a one-pixel black line between two points given in twips, both ends
     // included. It stops a flood fill like the picture's own outlines.
@@ -55,7 +61,7 @@ public:
     QColor pixelColour(QPoint at) const;
 
     // The map area as it is now, paintings included, in device pixels.
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
 
     // Device pixels to a designed pixel in the image now.
     double ratio() const { return m_ratio; }
@@ -78,9 +84,11 @@ private:
     QColor background() const;
     QRect mapArea() const;
     QRect pictureArea() const;
-    void drawMapArea();
+    void redraw();
+    QImage drawUnpainted() const;
+    void drawIfStale() const;
     void drawLines(QImage &image) const;
-    int fill(QPoint start, const QColor &colour, QRect *filled);
+    int fill(QImage &image, QPoint start, const QColor &colour, QRect *filled) const;
     void followDensity();
 
     QImage m_picture;
@@ -88,7 +96,9 @@ private:
     QList<QLine> m_lines; // in designed pixels
     std::vector<Fill> m_fills;
     double m_ratio = 1.0;
-    QImage m_image;
+    // Drawn when first needed after whatever it shows changed (see drawIfStale).
+    mutable QImage m_image;
+    mutable bool m_stale = true;
 };
 
 // Draws line controls given in designed pixels (ends included) one device pixel thick on a

@@ -2,7 +2,8 @@
 // Sharp at every density, and a window whose designed layout scales as one picture: the
 // map drawn from its data keeps one-device-pixel outlines, every fill paints exactly its
 // region on the device pixels, the buttons stay on their regions, the region pictures'
-// companions tile the silhouette, and the layout keeps its proportions at any size.
+// companions tile the silhouette, and the layout keeps its proportions at any size. The
+// drawings kept for the next window are exactly those drawn afresh.
 
 #include "../rebuild/GifFiles.h"
 #include "RegionTables.h"
@@ -13,9 +14,13 @@
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
+#include <Icons.h>
 #include <LabelRaster.h>
+#include <MapData.h>
+#include <MapPictures.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,19 +35,23 @@ constexpr QSize MapSize(358, 423);
 // A map window as the exercises build it: the outline map drawn at any density, the three
 // line controls, no menu bar (so the window's area is the layout's), resized to `scale`
 // times its designed size.
+const QColor MapBackground(0, 128, 0);
+
+// The three line controls of a map window, in twips.
+constexpr int MapLines[3][4] = {{0, 6360, 5400, 6360}, {5400, 0, 5400, 6360}, {5160, 2280, 5400, 2280}};
+
 struct MapWindow
 {
-    explicit MapWindow(double scale)
+    explicit MapWindow(double scale, toolkit::DrawingSurface::PictureAt picture = &pictures::outlineMap)
         : window(QStringLiteral("MapWindow"))
         , surface(new toolkit::DrawingSurface)
     {
         window.setClientWidget(surface);
         window.setClientSizeTwips(9510, 7785);
-        window.setBackgroundColour(QColor(0, 128, 0));
-        surface->setBackgroundPicture(pictures::outlineMap(1.0), &pictures::outlineMap);
-        surface->addLine(0, 6360, 5400, 6360);
-        surface->addLine(5400, 0, 5400, 6360);
-        surface->addLine(5160, 2280, 5400, 2280);
+        window.setBackgroundColour(MapBackground);
+        surface->setBackgroundPicture(picture(1.0), picture);
+        for (const auto &line : MapLines)
+            surface->addLine(line[0], line[1], line[2], line[3]);
         window.show();
         // Larger than the test screen: sized after it was shown, as a child's full screen.
         window.resize(toolkit::scaledRect(QRect(QPoint(0, 0), window.designedClientSize()), scale).size());
@@ -50,6 +59,34 @@ struct MapWindow
     toolkit::Window window;
     toolkit::DrawingSurface *surface;
 };
+
+// A map window's map area drawn straight from the map data (or the built-in file at the
+// designed density), with nothing kept from an earlier drawing.
+QImage drawnAfresh(bool silhouette, double ratio)
+{
+    QImage picture;
+    if (pictures::isDesigned(ratio)) {
+        picture = QImage(silhouette ? QStringLiteral(":/pictures/silhouette.bmp")
+                                    : QStringLiteral(":/pictures/outline-map.gif"));
+    } else {
+        artwork::MapData map;
+        QString error;
+        if (!artwork::loadMap(QStringLiteral(":/map/orvessa-map.json"), map, error))
+            return {};
+        const artwork::LabelRaster raster(map, ratio);
+        picture = silhouette ? artwork::silhouette(raster) : artwork::outlineMap(raster);
+    }
+    QList<QLine> lines;
+    for (const auto &line : MapLines)
+        lines.append(QLine(toolkit::twipsPoint(line[0], line[1]), toolkit::twipsPoint(line[2], line[3])));
+    const QSize area(361, 425); // the picture and the lines beside and under it
+    QImage image(pictures::isDesigned(ratio) ? area : (QSizeF(area) * ratio).toSize(), QImage::Format_RGB32);
+    image.fill(MapBackground);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    toolkit::drawLineControls(painter, lines, ratio);
+    return image;
+}
 
 // Lengths of the black runs through each black pixel, across and down; the smaller of the
 // two is the outline's thickness there.
@@ -370,6 +407,52 @@ private slots:
         QVERIFY(window.width() <= room.width());
         QVERIFY(window.height() <= room.height());
         QVERIFY(window.layoutScale() <= 0.5 && window.layoutScale() > 0.45);
+    }
+
+    // A map window opened again takes the map area drawn for the last one: it must be the
+    // very drawing a first window makes, and a fill must paint only its own window's copy.
+    void keptMapAreaIsTheOneDrawnAfresh_data()
+    {
+        QTest::addColumn<bool>("silhouette");
+        QTest::addColumn<double>("scale");
+        for (const bool silhouette : {false, true}) {
+            for (const double scale : {1.0, 1.5, 2.0, 3.0})
+                QTest::addRow("%s at %.1f", silhouette ? "silhouette" : "outline", scale) << silhouette << scale;
+        }
+    }
+
+    void keptMapAreaIsTheOneDrawnAfresh()
+    {
+        QFETCH(bool, silhouette);
+        QFETCH(double, scale);
+        const auto picture = silhouette ? &pictures::silhouette : &pictures::outlineMap;
+        const MapWindow first(scale, picture);
+        const double ratio = first.surface->ratio();
+        QVERIFY(std::abs(ratio - scale) < 0.01);
+        const QImage afresh = drawnAfresh(silhouette, ratio);
+        QCOMPARE(first.surface->image(), afresh);
+
+        const MapWindow second(scale, picture);
+        QCOMPARE(second.surface->ratio(), ratio);
+        QCOMPARE(second.surface->image().constBits(), first.surface->image().constBits()); // not drawn again
+        // The strip beside the picture is never black: the fill always paints.
+        QVERIFY(second.surface->floodFill({358, 5}, Qt::red) > 0);
+        QCOMPARE(second.surface->pixelColour({358, 5}), QColor(Qt::red));
+        QCOMPARE(first.surface->image(), afresh);
+        const MapWindow third(scale, picture);
+        QCOMPARE(third.surface->image(), afresh);
+    }
+
+    // The faces are drawn once for every window showing them at one size.
+    void keptFacesAreTheOnesDrawnAfresh()
+    {
+        for (const artwork::Icon face : {artwork::Icon::HappyFace, artwork::Icon::SadFace}) {
+            for (const QSize size : {QSize(130, 114), QSize(65, 57), QSize(130, 115)}) {
+                const QImage kept = pictures::iconPicture(face, size);
+                QCOMPARE(kept, artwork::iconPicture(face, size));
+                QCOMPARE(pictures::iconPicture(face, size).constBits(), kept.constBits());
+            }
+        }
     }
 
     void iconsAreDrawnAtTheSizeAsked()
