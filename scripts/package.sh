@@ -25,6 +25,6 @@ git -C "$here" ls-files -z | (cd "$here" && tar --null -T - -cf -) | tar -xf - -
 (cd "$work/orvessa" && dpkg-buildpackage -us -uc -b)
 
 changes=$(echo "$work"/orvessa_*.changes)
-lintian --info --display-info --fail-on error,warning "$changes"
+lintian --display-info --fail-on error,warning "$changes"
 dcmd cp "$changes" "$out/"
 (cd "$out" && dcmd sha256sum "$(basename "$changes")")
