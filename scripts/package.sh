@@ -1,123 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package orvessa_<version>_<arch>.deb from this source tree, the way a
-# distribution builds it: no tests, no benchmarks, no tools; the distribution's hardening
-# flags; stripped binaries; dependencies computed from the binaries plus those no binary
-# shows. The same commit always gives the same bytes: every time stamp is the last commit's
-# (or SOURCE_DATE_EPOCH when given). Then lintian checks it, when installed.
+# Builds the Debian packages (the program, the puzzle's library, its development files, its
+# Qt Designer plugin and QML module, and their debugging symbols) with dpkg-buildpackage from
+# a clean copy of this tree's tracked files, as they are now, then checks them with lintian:
+# an error or a warning fails. The packages, .changes and .buildinfo land in OUTPUT_DIR.
+# DEB_BUILD_OPTIONS is passed on (nocheck leaves out the upstream tests).
 # Usage: scripts/package.sh [OUTPUT_DIR]   (default: the top folder of the source tree)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mkdir -p "${1:-$here}" && cd "${1:-$here}" && pwd)
-work=${ORVESSA_PACKAGE_BUILD_DIR:-$here/build-package}
 
-for tool in cmake ninja dpkg-deb dpkg-shlibdeps dpkg-buildflags; do
+for tool in dpkg-buildpackage dpkg-checkbuilddeps lintian git; do
   command -v "$tool" >/dev/null || { echo "package.sh: $tool is missing (scripts/setup.sh installs it)"; exit 2; }
 done
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$here" log -1 --format=%ct)
-fi
-export SOURCE_DATE_EPOCH
-export LC_ALL=C.UTF-8 TZ=UTC
-umask 022
+(cd "$here" && dpkg-checkbuilddeps) ||
+  { echo "package.sh: build dependencies are missing: apt-get build-dep $here"; exit 2; }
 
-version=$(sed -n 's/^project(Orvessa VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
-changelog_version=$(sed -n '1s/^orvessa (\([^)]*\)).*/\1/p' "$here/packaging/debian/changelog")
-if [ "$version" != "$changelog_version" ]; then
-  echo "package.sh: the project is version $version but packaging/debian/changelog says $changelog_version"
-  exit 1
-fi
-arch=$(dpkg --print-architecture)
-deb=$out/orvessa_${version}_${arch}.deb
+# dpkg-buildpackage writes beside the source folder, so the copy gets a folder of its own;
+# its name carries no path of this checkout into the packages.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/orvessa"
+git -C "$here" ls-files -z | (cd "$here" && tar --null -T - -cf -) | tar -xf - -C "$work/orvessa"
+(cd "$work/orvessa" && dpkg-buildpackage -us -uc -b)
 
-# A packager's build: release flags with the distribution's hardening, nothing but the program,
-# and no compiler cache (one set up to share objects between folders rewrites the paths in
-# the debugging information, and so the build identifiers of the binaries).
-export CCACHE_DISABLE=1
-rm -rf "$work"
-mkdir -p "$work"
-cd "$here"   # dpkg-buildflags maps this folder to "." in the debugging information
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -ffile-prefix-map=$work=build"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-cmake -S "$here" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=None \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-  -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
-  -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DORVESSA_BENCHMARKS=OFF -DORVESSA_TOOLS=OFF >/dev/null
-cmake --build "$work/build" --parallel "$(nproc)"
-root=$work/root
-DESTDIR=$root cmake --install "$work/build" >/dev/null
-
-# Stripped as the distribution strips (the debugging symbols are not shipped).
-libdir=$(find "$root/usr/lib" -mindepth 1 -maxdepth 2 -type d -name orvessa)
-binaries=("$libdir/orvessa" "$libdir/components/Puzzle.so")
-for binary in "${binaries[@]}"; do
-  strip --remove-section=.comment --remove-section=.note --strip-unneeded "$binary"
-done
-
-doc=$root/usr/share/doc/orvessa
-mkdir -p "$doc"
-cp "$here/packaging/debian/copyright" "$doc/copyright"
-gzip -9n < "$here/packaging/debian/changelog" > "$doc/changelog.gz"
-gzip -9n "$root/usr/share/man/man1/orvessa.1"
-
-# Dependencies: the libraries the binaries link, then what no binary shows: the fonts the
-# program substitutes for the ones its windows name, and Qt's own translations, which give
-# the message boxes' buttons in the program's language. (Qt's GIF reader, its X platform and its sound
-# output ship in the Qt libraries the binaries link.)
-shlibs=$work/shlibs
-mkdir -p "$shlibs/debian"
-printf 'Source: orvessa\n\nPackage: orvessa\nArchitecture: any\n' > "$shlibs/debian/control"
-linked=$(cd "$shlibs" && dpkg-shlibdeps -O "${binaries[@]/#/-e}" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
-depends="$linked, fonts-dejavu-core, fonts-liberation, qt6-translations-l10n"
-# The voice: the Qt speech library is linked (above); the desktop's speech service and its
-# engine are only recommended, for the program runs as before without them, silently.
-recommends="qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng"
-
-# Every file belongs to root, reads for all and carries the last commit's time.
-find "$root" -type d -exec chmod 0755 {} +
-find "$root" -type f -exec chmod 0644 {} +
-chmod 0755 "${binaries[0]}"
-size=$(du -k -s --apparent-size "$root" | cut -f1)
-mkdir -p "$root/DEBIAN"
-cat > "$root/DEBIAN/control" <<CONTROL
-Package: orvessa
-Version: $version
-Architecture: $arch
-Maintainer: The Orvessa project <orvessa@orvessa.invalid>
-Installed-Size: $size
-Depends: $depends
-Recommends: $recommends
-Section: education
-Priority: optional
-Description: learn the regions of Orvessa, their names and capitals
- Orvessa is a program for children of about six to eleven that teaches the
- twenty regions of the country Orvessa: where each region lies on the map,
- what it is called and which city is its capital.
- .
- Five short exercises are played with the mouse alone: learning the region
- names, colouring the regions, rebuilding the map by dragging, finding the
- capitals and matching capitals and regions. Every answer is met at once with
- a happy or sad face, a short sound and running counts of right and wrong
- answers, and a whole map finished earns a picture puzzle of the coloured map.
- Every question is also said aloud by the desktop's speech service, for
- children who cannot read yet, and a speaker button says it again.
- .
- Its texts are in their source language (locale it), with an English
- translation chosen by the desktop's language. It stores nothing on disk
- and uses no network.
-CONTROL
-(cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$root/DEBIAN/md5sums"
-chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
-find "$root" -print0 | xargs -0 touch --no-dereference --date="@$SOURCE_DATE_EPOCH"
-
-dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
-echo "built $deb"
-sha256sum "$deb"
-
-if command -v lintian >/dev/null; then
-  # Errors and warnings fail the build; the remaining notes are listed for the record.
-  lintian --info --display-info --fail-on error,warning "$deb"
-else
-  echo "lintian is not installed: the package was not checked (scripts/setup.sh installs it)"
-fi
+changes=$(echo "$work"/orvessa_*.changes)
+lintian --display-info --fail-on error,warning "$changes"
+dcmd cp "$changes" "$out/"
+(cd "$out" && dcmd sha256sum "$(basename "$changes")")

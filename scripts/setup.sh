@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing Orvessa need.
-# Idempotent: it asks apt only when a package is missing.
+# Installs the Debian 12 packages that building, running and testing Orvessa need, and
+# those that building and testing its Debian packages need (the build dependencies that
+# debian/control lists, as apt-get build-dep reads them). Idempotent: it asks apt only when
+# a package is missing.
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -19,6 +22,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev
   qt6-base-private-dev
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 openbox xdotool
+  debhelper pkg-kde-tools devscripts autopkgtest
 )
 
 missing=()
@@ -28,13 +32,21 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+build_deps_met() { command -v dpkg-checkbuilddeps >/dev/null && (cd "$here" && dpkg-checkbuilddeps 2>/dev/null); }
+
+if [ ${#missing[@]} -eq 0 ] && build_deps_met; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if ! build_deps_met; then
+  echo "Installing the build dependencies of debian/control"
+  "${sudo_cmd[@]}" apt-get build-dep -y -qq --no-install-recommends "$here"
+fi

@@ -3,6 +3,7 @@
 // page pass the freedesktop and AppStream validators and name only icons and screenshots
 // that exist, at the sizes their folders claim; an installation under any prefix has the
 // program folder whole and a relative link in the bin folder that leads to the program.
+// The Debian packages of the puzzle's library are named after the library's soname.
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -20,6 +21,7 @@ namespace {
 const QString AppId = QStringLiteral(ORVESSA_APP_ID);
 const QString Packaging = QStringLiteral(ORVESSA_SOURCE_DIR "/packaging");
 const QString DesktopEntry = Packaging + QStringLiteral("/" ORVESSA_APP_ID ".desktop");
+const QString Debian = QStringLiteral(ORVESSA_SOURCE_DIR "/debian");
 
 struct Run
 {
@@ -165,6 +167,29 @@ private slots:
         const std::filesystem::path target = std::filesystem::read_symlink(link.filePath().toStdString());
         QVERIFY2(target.is_relative(), target.c_str());
         QCOMPARE(link.canonicalFilePath(), QFileInfo(prefix + folder + "orvessa").canonicalFilePath());
+    }
+
+    // Debian names a shared library's package after its soname, and its symbols file and
+    // the development package name that package: a new soname left under the old names
+    // would put two incompatible libraries in one package and break the programs built
+    // against the first.
+    void libraryPackageFollowsTheSoname()
+    {
+        const QString package = QStringLiteral("liborvessapuzzle" ORVESSA_PUZZLE_SOVERSION);
+        const QString control = readAll(Debian + QStringLiteral("/control"));
+        QVERIFY(!control.isEmpty());
+        QVERIFY2(control.contains(QRegularExpression(QStringLiteral("^Package: %1$").arg(package),
+                                                     QRegularExpression::MultilineOption)),
+                 qPrintable(package));
+        QVERIFY2(control.contains(QStringLiteral("Depends: %1 (= ${binary:Version})").arg(package)),
+                 "the development package does not depend on this very library");
+        QVERIFY(QFileInfo::exists(Debian + QStringLiteral("/%1.install").arg(package)));
+
+        const QString symbols = readAll(Debian + QStringLiteral("/%1.symbols").arg(package));
+        const QString header = QStringLiteral(ORVESSA_PUZZLE_SONAME " %1 #MINVER#").arg(package);
+        QVERIFY2(symbols.contains(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(header)),
+                                                     QRegularExpression::MultilineOption)),
+                 qPrintable(symbols.left(200)));
     }
 };
 
