@@ -91,11 +91,15 @@ Description: learn the regions of Orvessa, their names and capitals
  twenty regions of the country Orvessa: where each region lies on the map,
  what it is called and which city is its capital.
  .
- Five short exercises are played with the mouse alone: learning the region
- names, colouring the regions, rebuilding the map by dragging, finding the
- capitals and matching capitals and regions. Every answer is met at once with
- a happy or sad face, a short sound and running counts of right and wrong
- answers, and a whole map finished earns a picture puzzle of the coloured map.
+ Five short exercises are played with the mouse or with the keyboard alone:
+ learning the region names, colouring the regions, rebuilding the map by
+ dragging, finding the capitals and matching capitals and regions. Every
+ answer is met at once with a happy or sad face, a short sound and running
+ counts of right and wrong answers, and a whole map finished earns a picture
+ puzzle of the coloured map.
+ .
+ Every window can be enlarged or made to fill the screen (F11) and grows
+ with it, drawn sharp on screens scaled up to 300 %.
  .
  Its texts are in their source language (locale it), with an English
  translation chosen by the desktop's language. It stores nothing on disk
