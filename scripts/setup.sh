@@ -12,7 +12,7 @@ packages=(
   libgif-dev
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox xdotool
   libbenchmark-dev
   ccache
   desktop-file-utils appstream lintian dpkg-dev
