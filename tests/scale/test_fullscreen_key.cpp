@@ -28,6 +28,9 @@ extern char **environ;
 
 namespace {
 
+// How long the window manager may take to answer, on a machine busy building (ms).
+constexpr int Patience = 15000;
+
 pid_t spawn(const QString &program, const QStringList &arguments)
 {
     QList<QByteArray> words{program.toLocal8Bit()};
@@ -39,6 +42,14 @@ pid_t spawn(const QString &program, const QStringList &arguments)
     argv.push_back(nullptr);
     pid_t pid = 0;
     return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : 0;
+}
+
+// Whether a program run to its end succeeds.
+bool succeeds(const QString &program, const QStringList &arguments)
+{
+    const pid_t pid = spawn(program, arguments);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // An X server of the test's own, on the display it finds free, with a window manager on it;
@@ -66,6 +77,10 @@ public:
             return;
         qputenv("DISPLAY", ':' + display);
         m_manager = spawn(manager, {QStringLiteral("--sm-disable")});
+        // The window manager is at work once it publishes its desktops on the screen.
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        for (int n = 0; n < 200 && !succeeds(xdotool, {QStringLiteral("get_num_desktops")}); ++n)
+            usleep(50000);
     }
 
     ~VirtualDesktop()
@@ -132,16 +147,16 @@ private slots:
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         // The window manager has taken the window: it has a frame around it.
-        QTRY_VERIFY(form->frameGeometry() != form->geometry());
+        QTRY_VERIFY_WITH_TIMEOUT(form->frameGeometry() != form->geometry(), Patience);
         const QRect screen = form->screen()->geometry();
         QVERIFY(form->geometry() != screen);
 
         for (const char *back : {"F11", "Escape"}) {
             QVERIFY(type("F11"));
-            QTRY_COMPARE(form->geometry(), screen);
+            QTRY_COMPARE_WITH_TIMEOUT(form->geometry(), screen, Patience);
             QVERIFY(form->isFullScreen());
             QVERIFY(type(back));
-            QTRY_VERIFY(form->geometry() != screen);
+            QTRY_VERIFY_WITH_TIMEOUT(form->geometry() != screen, Patience);
             QVERIFY(!form->isFullScreen());
         }
     }
