@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "Gioco.h"
 
+#include "Traduzioni.h"
+
 #include <component/Variant.h>
 
 #include <QPainter>
@@ -48,6 +50,7 @@ Gioco::Gioco(Vista &vista, component::Site *site, std::unique_ptr<component::Tim
       m_vista(vista),
       m_site(site)
 {
+    traduzioni::installa();
     usaTimer(timer ? std::move(timer) : std::make_unique<component::SystemTimer>());
 }
 
@@ -117,6 +120,7 @@ void Gioco::setPicture(const QVariant &picture)
     m_picture = none ? QVariant() : QVariant(image);
     notifica("Picture");
     PreparaCaselle();
+    m_vista.misuraCambiata();
 }
 
 void Gioco::setRighe(qint16 righe)
@@ -188,6 +192,19 @@ void Gioco::ridimensiona(QSize pixel)
     m_tavolaPixel = pixel.expandedTo(QSize(0, 0));
     m_vista.ridimensiona(m_scala == 1.0 ? m_tavolaPixel : (QSizeF(m_tavolaPixel) * m_scala).toSize());
     adattaSuperficie();
+    m_vista.misuraCambiata();
+}
+
+QSize Gioco::dimensioneNaturale() const
+{
+    QSize pixel;
+    if (m_tavola.larghezzaCasella() > 0 && m_tavola.altezzaCasella() > 0)
+        pixel = m_tavolaPixel;
+    else if (m_picture.isValid())
+        pixel = m_picture.value<QImage>().size();
+    if (pixel.isEmpty() || m_scala == 1.0)
+        return pixel;
+    return (QSizeF(pixel) * m_scala).toSize();
 }
 
 void Gioco::setScala(double scala)

@@ -41,6 +41,9 @@ public:
         virtual void aggiorna() = 0;                 // repaint soon
         // Device pixels to a pixel of the view: the game keeps its drawing that dense.
         virtual double rapportoSchermo() const { return 1.0; }
+        // The size the game would have its view take changed (dimensioneNaturale): a
+        // view in a layout tells its layout.
+        virtual void misuraCambiata() {}
     };
 
     // site may be null: then nobody is designing the view and nobody hears of changes.
@@ -79,6 +82,9 @@ public:
     // shows the same cut.
     double scala() const { return m_scala; }
     void setScala(double scala);
+    // The size the view takes to show the game whole, at the present scale: the board's once
+    // one is built, the whole picture's before; empty with neither, or an empty picture.
+    QSize dimensioneNaturale() const;
     // The same picture drawn for a denser screen (its device pixel ratio says how much
     // denser), shown instead of the picture's own pixels when the board is drawn denser.
     QImage nitida() const { return m_nitida; }

@@ -32,13 +32,25 @@ GiocoPuzzle::GiocoPuzzle(const component::ClassInfo &description, component::Sit
     // Tab reaches it, and so does a click.
     setFocusPolicy(Qt::StrongFocus);
     setCursor(QCursor(QPixmap(QStringLiteral(":/GiocoPuzzle/cursor.png")), 3, 1));
-    resize(LarghezzaIniziale / TwipsPerPixel, AltezzaIniziale / TwipsPerPixel);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resize(sizeHint());
     m_gioco.adattaSuperficie();
 
     connect(&m_gioco, &Gioco::MossaEseguita, this, &GiocoPuzzle::MossaEseguita);
     connect(&m_gioco, &Gioco::PuzzleRisolto, this, &GiocoPuzzle::PuzzleRisolto);
     connect(&m_gioco, &Gioco::cursoreSpostato, this, [this] { annuncia(false); });
     connect(&m_gioco, &Gioco::tavolaCambiata, this, [this] { annuncia(true); });
+}
+
+QSize GiocoPuzzle::sizeHint() const
+{
+    const QSize naturale = m_gioco.dimensioneNaturale();
+    return naturale.isEmpty() ? QSize(LarghezzaIniziale / TwipsPerPixel, AltezzaIniziale / TwipsPerPixel) : naturale;
+}
+
+QSize GiocoPuzzle::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 // --- Life cycle ---------------------------------------------------------------------------

@@ -113,6 +113,11 @@ public:
 
     // The game it shows; and what tests look at and turn.
     const Gioco &gioco() const { return m_gioco; }
+
+    // A layout gives it the size it takes by itself: the board's, or the whole picture's
+    // before a board is built; never less, as tiles are shown pixel for pixel, not scaled.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     const Tavola &tavola() const { return m_gioco.tavola(); }
     // The drawing in device pixels: the picture's pixels at the designed size on an
     // ordinary screen.
@@ -138,6 +143,7 @@ private:
     // Gioco::Vista
     QSize dimensione() const override { return size(); }
     void ridimensiona(QSize pixel) override { resize(pixel); }
+    void misuraCambiata() override { updateGeometry(); }
     void aggiorna() override { update(); }
     double rapportoSchermo() const override { return devicePixelRatioF(); }
 

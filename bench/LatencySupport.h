@@ -149,16 +149,6 @@ protected:
     }
 };
 
-// Presses on a drag source, moves to a point given in global coordinates and lets go, as
-// the child's mouse does; after the press the pointer's grab sends the rest to the source.
-inline void dragTo(QWidget *source, QPoint global)
-{
-    const QPoint at = source->mapFromGlobal(global);
-    QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
-    QTest::mouseMove(source, at);
-    QTest::mouseRelease(source, Qt::LeftButton, {}, at);
-}
-
 // Every latency benchmark is repeated; what is reported is the median (with mean, spread,
 // minimum and maximum) over the repetitions, each repetition being the mean of its runs.
 inline benchmark::internal::Benchmark *aggregates(benchmark::internal::Benchmark *b)

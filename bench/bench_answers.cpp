@@ -3,7 +3,7 @@
 // Only the answer is timed (manual time); opening windows between series is not.
 
 #include "LatencySupport.h"
-#include "TestSupport.h"
+#include "ExerciseSupport.h"
 
 #include "Modulo1.h"
 #include "RegionTables.h"
@@ -125,7 +125,7 @@ void BM_RebuildDrop(benchmark::State &state)
         const qint16 before = Modulo1::NumeroEsatti;
         const bench::PaintCounter counter(window);
         const bench::Stopwatch watch;
-        bench::dragTo(window->Image2, target);
+        testing::dragTo(window->Image2, target);
         bench::paintPending();
         watch.stop(state, cpu);
         paints += counter.paints;
@@ -153,7 +153,7 @@ void BM_MatchDrop(benchmark::State &state)
         return;
     }
     auto match = [window](int pair) {
-        bench::dragTo(window->Label3[pair], window->Label4[pair]->mapToGlobal(QPoint(20, 10)));
+        testing::dragTo(window->Label3[pair], window->Label4[pair]->mapToGlobal(QPoint(20, 10)));
     };
     auto unmatched = [window] {
         QList<int> pairs;

@@ -2,7 +2,7 @@
 #include "Modulo1.h"
 
 #include "RegionTables.h"
-#include "forms/WindowNames.h"
+#include "WindowNames.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Program.h"
 #include "toolkit/Random.h"

@@ -21,7 +21,7 @@ packages=(
   ccache
   desktop-file-utils appstream lintian dpkg-dev
   qt6-base-private-dev
-  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core dbus-x11 openbox xdotool
+  orca at-spi2-core dbus-x11 openbox xdotool
   debhelper pkg-kde-tools devscripts autopkgtest
 )
 

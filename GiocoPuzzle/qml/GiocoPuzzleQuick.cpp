@@ -142,8 +142,15 @@ QSize GiocoPuzzleQuick::dimensione() const
 void GiocoPuzzleQuick::ridimensiona(QSize pixel)
 {
     // Like the widget, the puzzle sizes itself to its board.
-    setImplicitSize(pixel.width(), pixel.height());
     setSize(pixel);
+}
+
+void GiocoPuzzleQuick::misuraCambiata()
+{
+    // A layout or a parent that sizes by implicit size shows the whole picture.
+    const QSize naturale = m_gioco.dimensioneNaturale();
+    const QSize implicita = naturale.isEmpty() ? DimensioneIniziale : naturale;
+    setImplicitSize(implicita.width(), implicita.height());
 }
 
 void GiocoPuzzleQuick::geometryChange(const QRectF &nuova, const QRectF &vecchia)

@@ -84,6 +84,7 @@ private:
     // Gioco::Vista
     QSize dimensione() const override;
     void ridimensiona(QSize pixel) override;
+    void misuraCambiata() override;
     void aggiorna() override { update(); }
 
     // Runs a write or a shuffle; a failure becomes a warning. Says whether it worked.

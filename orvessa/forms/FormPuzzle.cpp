@@ -8,6 +8,7 @@
 #include "pictures/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Keyboard.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProgramFolder.h"
 #include "toolkit/Twips.h"
@@ -114,6 +115,11 @@ FormPuzzle::FormPuzzle()
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option1_Click(i); });
     for (int i = 0; i < 2; ++i)
         connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Option2_Click(i); });
+
+    // Each group of options is one stop of Tab, at its checked option: Tab from the window's
+    // start lands on "Medio", then on the way the tiles move, then in the puzzle.
+    toolkit::oneTabStop({Option1[0], Option1[1], Option1[2]});
+    toolkit::oneTabStop({Option2[0], Option2[1]});
 
     createPuzzle();
     setTabOrder(Option1[0], Option1[1]);

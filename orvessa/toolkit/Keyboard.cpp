@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Keyboard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -91,6 +92,23 @@ QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidate
         }
     }
     return best;
+}
+
+void oneTabStop(const QList<QAbstractButton *> &options)
+{
+    // The other options keep the focus a click gives them; the arrow keys reach them anyway,
+    // as Qt moves among exclusive options whatever their focus policy.
+    const auto follow = [options] {
+        const bool noneChecked = std::none_of(options.begin(), options.end(),
+                                              [](const QAbstractButton *option) { return option->isChecked(); });
+        for (QAbstractButton *option : options) {
+            const bool stop = option->isChecked() || (noneChecked && option == options.first());
+            option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QAbstractButton *option : options)
+        QObject::connect(option, &QAbstractButton::toggled, option, follow);
+    follow();
 }
 
 KeyboardNavigation::KeyboardNavigation(QWidget *area, const QList<QWidget *> &controls)

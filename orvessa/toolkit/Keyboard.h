@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+class QAbstractButton;
+
 namespace toolkit {
 
 // A thick ring drawn around a rectangle of an area, above its controls: a yellow band
@@ -36,6 +38,11 @@ QList<QWidget *> readingOrder(QList<QWidget *> controls);
 // step across the direction counts twice as much as a step along it. Null when there is none.
 QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidates, int key,
                             QWidget *parentSpace);
+
+// A group of options is one stop of Tab, as in the dialogs of every desktop: Tab reaches the
+// checked option (the first while none is checked), and the arrow keys go from option to
+// option, checking each.
+void oneTabStop(const QList<QAbstractButton *> &options);
 
 // Keyboard play among a window's answer controls (the buttons standing on a map): Tab and
 // Shift+Tab go round them in reading order (as they stand now: they may move), the arrow

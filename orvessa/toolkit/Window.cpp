@@ -87,6 +87,18 @@ void keepWrappedTextWhole(QWidget *control)
 
 } // namespace
 
+QList<QKeySequence> fullScreenKeys(const QList<QKeySequence> &platform)
+{
+    // Qt binds its full-screen key to F11 only in the Windows and KDE schemes; elsewhere
+    // F11, which the README promises, would do nothing.
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence &key : platform) {
+        if (!key.isEmpty() && !keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
 Window::Window(const QString &name)
     : m_name(name)
     , m_layout(new QVBoxLayout(this))
@@ -107,7 +119,7 @@ Window::Window(const QString &name)
 
     auto *fullScreen = new QAction(this);
     fullScreen->setObjectName(QStringLiteral("fullScreen"));
-    fullScreen->setShortcut(QKeySequence::FullScreen);
+    fullScreen->setShortcuts(fullScreenKeys());
     fullScreen->setShortcutContext(Qt::WindowShortcut);
     connect(fullScreen, &QAction::triggered, this, &Window::toggleFullScreen);
     addAction(fullScreen);

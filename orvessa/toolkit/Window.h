@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <QWidget>
 
@@ -10,6 +12,12 @@ class QMenuBar;
 class QVBoxLayout;
 
 namespace toolkit {
+
+// The keys that turn full screen on and off: F11 first, as the program's players are told,
+// then the platform's own full-screen keys (none in Qt's generic X11 scheme, Ctrl+F11 in
+// GNOME's), each once.
+QList<QKeySequence> fullScreenKeys(
+    const QList<QKeySequence> &platform = QKeySequence::keyBindings(QKeySequence::FullScreen));
 
 // A top-level window of the program: a client area whose controls are placed in twips, an
 // optional bar of plain menu commands above it, and a background colour. The window
@@ -53,7 +61,7 @@ public:
     // How many screen pixels one designed pixel takes now: 1 at the designed size.
     double layoutScale() const { return m_scale; }
 
-    // Full screen on and off (F11).
+    // Full screen on and off (fullScreenKeys()).
     void toggleFullScreen();
 
     // The load step: runs once after the window is built, before it is displayed.

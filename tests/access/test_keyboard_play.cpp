@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCryptographicHash>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -321,12 +322,31 @@ private slots:
         QVERIFY(form && form->GiocoPuzzle1);
         QVERIFY(testing::activate(form));
         QWidget *puzzle = form->findChild<QWidget *>(QStringLiteral("GiocoPuzzle1"));
-        QVERIFY(tabTo(puzzle)); // the focus goes on into the control
+        // Each group of options is one stop of Tab, at its checked option. The window opens on
+        // its first stop, the checked size "Medio"; Tab goes on to "scambiare", then into the
+        // puzzle.
+        QCOMPARE(QApplication::focusWidget(), form->Option1[1]);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Option2[0]);
+        // The arrow keys choose another option of the group, which becomes the group's stop.
+        press(Qt::Key_Down);
+        QVERIFY(form->Option2[1]->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form->Option2[1]);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form->Option1[1]);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Option2[1]);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), puzzle); // the focus goes on into the control
         QAccessibleInterface *tiles = QAccessible::queryAccessibleInterface(puzzle);
         const QString before = tiles->text(QAccessible::Name);
         QVERIFY(!before.trimmed().isEmpty());
         press(Qt::Key_Right);
         QVERIFY(tiles->text(QAccessible::Name) != before); // the cursor tile moved
+        // Round the window once more: the sizes are reached at the checked one again.
+        for (int n = 0; n < 10 && !form->Frame1->isAncestorOf(QApplication::focusWidget()); ++n)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Option1[1]);
         press(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(harness.messages.size(), 1); // "Vuoi tornare al menù?", answered no
         QCOMPARE(watch.seen, 0);

@@ -31,7 +31,7 @@ FormColora *open(const QString &name)
 // The catalogue index that the question names, in either window.
 int asked(FormColora *form)
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < regions::Count; ++i) {
         if (form->Label3->text() == Modulo1::Regioni[i] || form->Label3->text() == Modulo1::Capoluoghi[i])
             return i;
     }
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(form->surface->image().copy(map.rect()).convertToFormat(QImage::Format_RGB32), map);
         // Both faces show at the start, the sad one on top.
         QVERIFY(form->frame->ComandoIconaSi->isVisible() && form->frame->ComandoIconaNo->isVisible());
-        for (int b = 0; b < 20; ++b)
+        for (int b = 0; b < regions::Count; ++b)
             QCOMPARE(form->Command1[b]->size(), QSize(13, 13));
     }
 
@@ -135,7 +135,8 @@ private slots:
         const int second = asked(form);
         const QImage before = form->surface->image();
         // Another region's button, then the button of the region painted just before.
-        QTest::mouseClick(form->Command1[(second + 1) % 20 == first ? (second + 2) % 20 : (second + 1) % 20], Qt::LeftButton);
+        const int next = (second + 1) % regions::Count;
+        QTest::mouseClick(form->Command1[next == first ? (second + 2) % regions::Count : next], Qt::LeftButton);
         QTest::mouseClick(form->Command1[first], Qt::LeftButton);
         QCOMPARE(asked(form), second);
         QCOMPARE(form->surface->image(), before);
@@ -179,15 +180,15 @@ private slots:
         FormColora *form = open(window);
         const QImage blank = form->surface->image();
         QSet<int> seen;
-        for (int n = 0; n < 20; ++n) {
+        for (int n = 0; n < regions::Count; ++n) {
             const int i = asked(form);
             QVERIFY(!seen.contains(i));
             seen.insert(i);
-            QTest::mouseClick(form->Command1[(i + 7) % 20], Qt::LeftButton); // wrong first
-            if (n < 19)
+            QTest::mouseClick(form->Command1[(i + 7) % regions::Count], Qt::LeftButton); // wrong first
+            if (n < regions::Count - 1)
                 QTest::mouseClick(form->Command1[i], Qt::LeftButton);
         }
-        QCOMPARE(seen.size(), 20);
+        QCOMPARE(seen.size(), regions::Count);
         QVERIFY(harness.messages.isEmpty());
         // The last correct answer paints, counts and only then says "Bravo!".
         const int last = asked(form);
@@ -196,8 +197,8 @@ private slots:
         QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!"));
         QCOMPARE(harness.messages[0].title, QStringLiteral("orvessa"));
         QCOMPARE(harness.messages[0].icon, toolkit::MessageIcon::None);
-        QCOMPARE(Modulo1::NumeroEsatti, qint16(20));
-        QCOMPARE(Modulo1::NumeroErrati, qint16(20));
+        QCOMPARE(Modulo1::NumeroEsatti, qint16(regions::Count));
+        QCOMPARE(Modulo1::NumeroErrati, qint16(regions::Count));
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormPuzzle")});
         Harness::flushDeletes();
     }

@@ -8,7 +8,6 @@
 #include "TestSupport.h"
 
 #include "Modulo1.h"
-#include "ModuloColoriSuoni.h"
 #include "RegionTables.h"
 
 #include <QList>
@@ -78,16 +77,15 @@ inline int regionNamed(const QString &name)
     return at == end ? -1 : int(at - Modulo1::Regioni);
 }
 
-// Every background colour the program's random colour can give, found by drawing it many
-// times from a copy of the generator (the program's generator is left as it was).
-inline QSet<quint32> randomColours()
+// Every background colour the program's random colour can give (0x00BBGGRR): the
+// seventeen colours of its table, pale magenta (0x00FFC0FF) among them.
+inline const QSet<quint32> &randomColours()
 {
-    const toolkit::RandomGenerator saved = toolkit::programRandom();
-    toolkit::programRandom().seed(1);
-    QSet<quint32> colours;
-    for (int i = 0; i < 2000; ++i)
-        colours.insert(ModuloColoriSuoni::ColoreCasuale());
-    toolkit::programRandom() = saved;
+    static const QSet<quint32> colours = {
+        0x00C0C0FF, 0x008080FF, 0x000000FF, 0x0080C0FF, 0x000080FF, 0x00C0FFFF,
+        0x0000FFFF, 0x000040C0, 0x0080FF80, 0x0000C000, 0x00FFFFC0, 0x00FFFF00,
+        0x00FFC0C0, 0x00FFC0FF, 0x00E0E0E0, 0x00FF0000, 0x00FF00FF,
+    };
     return colours;
 }
 

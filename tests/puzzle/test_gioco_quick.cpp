@@ -118,6 +118,10 @@ private slots:
     {
         PilotaQuick pilota;
         QCOMPARE(pilota.item.size(), QSizeF(583, 570));
+        QCOMPARE(QSizeF(pilota.item.implicitWidth(), pilota.item.implicitHeight()), QSizeF(583, 570));
+        // A picture alone: a parent that sizes by implicit size shows the whole of it.
+        pilota.item.setPicture(immagine(200, 150));
+        QCOMPARE(QSizeF(pilota.item.implicitWidth(), pilota.item.implicitHeight()), QSizeF(200, 150));
         pilota.prepara(5, 4, false, 1);
         QCOMPARE(pilota.item.size(), QSizeF(356, 420));
         QCOMPARE(pilota.item.implicitWidth(), 356.0);

@@ -4,8 +4,11 @@
 
 #include "PuzzleTestSupport.h"
 
+#include <QAccessible>
 #include <QBitmap>
 #include <QCursor>
+#include <QScopeGuard>
+#include <QVBoxLayout>
 
 using namespace puzzletest;
 using component::ErrorCode;
@@ -36,6 +39,9 @@ private slots:
     void noPictureStopsBlinkFirst();
     void wrongCallsReturnCodes();
     void cursorAndToolboxImage();
+    void aLayoutShowsTheWholePicture();
+    void speaksTheDesktopsLanguage_data();
+    void speaksTheDesktopsLanguage();
 };
 
 void TestGiocoPuzzle::newInstance()
@@ -422,6 +428,82 @@ void TestGiocoPuzzle::cursorAndToolboxImage()
     QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
     const QImage toolbox(QStringLiteral(":/GiocoPuzzle/toolbox.bmp"));
     QCOMPARE(toolbox.size(), QSize(16, 15));
+}
+
+void TestGiocoPuzzle::aLayoutShowsTheWholePicture()
+{
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *puzzle = new GiocoPuzzle;
+    layout->addWidget(puzzle);
+    // No picture yet: the size of a new instance.
+    QCOMPARE(puzzle->sizeHint(), QSize(583, 570));
+    const QImage picture = immagine(202, 151);
+    puzzle->setPicture(picture);
+    puzzle->setRighe(3);
+    puzzle->setColonne(4);
+    puzzle->setPuzzleAScambio(true);
+    QCOMPARE(puzzle->sizeHint(), picture.size());
+    QCOMPARE(puzzle->minimumSizeHint(), picture.size());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(puzzle->size(), picture.size());
+
+    // Shuffled for swapping, every tile is on the board and none is cut off, however small
+    // the host is made.
+    QVERIFY(puzzle->MischiaCaselle());
+    host.resize(40, 30);
+    QTRY_COMPARE(puzzle->size(), picture.size());
+    const Tavola &t = puzzle->tavola();
+    for (qint16 r = 1; r <= 3; ++r) {
+        for (qint16 c = 1; c <= 4; ++c)
+            QVERIFY(mostra(puzzle->superficie(), picture, t, {r, c}, t.scambio().pezzo({r, c})));
+    }
+
+    // A slide board is the grid's whole tiles: the layout follows it.
+    puzzle->setPuzzleAScambio(false);
+    QVERIFY(puzzle->MischiaCaselle());
+    QCOMPARE(puzzle->sizeHint(), QSize(200, 150));
+    QTRY_COMPARE(puzzle->size(), QSize(200, 150));
+}
+
+void TestGiocoPuzzle::speaksTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString english = QStringLiteral("Puzzle: square 1 of 6, row 1, column 1, ");
+    const QString englishDescription = QStringLiteral("A puzzle of 2 rows and 3 columns: slide a tile");
+    const QString italian = QStringLiteral("Puzzle: casella 1 di 6, riga 1, colonna 1, ");
+    const QString italianDescription = QStringLiteral("Un puzzle di 2 righe e 3 colonne: fai scivolare");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << english << englishDescription;
+    QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << english
+                                      << englishDescription;
+    QTest::newRow("it_IT") << QLocale(QStringLiteral("it_IT")) << italian << italianDescription;
+    QTest::newRow("no translation") << QLocale(QLocale::Swahili, QLocale::Kenya) << italian << italianDescription;
+    QTest::newRow("C") << QLocale::c() << italian << italianDescription;
+}
+
+void TestGiocoPuzzle::speaksTheDesktopsLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    // The library translates itself: no host installs anything.
+    GiocoPuzzle puzzle;
+    puzzle.setPicture(immagine(300, 200));
+    puzzle.setRighe(2);
+    puzzle.setColonne(3);
+    QVERIFY(puzzle.MischiaCaselle());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&puzzle);
+    QVERIFY(iface);
+    QVERIFY2(iface->text(QAccessible::Name).startsWith(name), qPrintable(iface->text(QAccessible::Name)));
+    QVERIFY2(iface->text(QAccessible::Description).startsWith(description),
+             qPrintable(iface->text(QAccessible::Description)));
 }
 
 QTEST_MAIN(TestGiocoPuzzle)

@@ -9,7 +9,7 @@
 #include "forms/FormMenu.h"
 #include "forms/FormOrvessa3.h"
 #include "forms/Forms.h"
-#include "forms/WindowNames.h"
+#include "WindowNames.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/Fonts.h"

@@ -12,7 +12,9 @@
 #include <QDesignerIntegration>
 #include <QDesignerPropertySheetExtension>
 #include <QDesignerWidgetDataBaseInterface>
+#include <QDir>
 #include <QExtensionManager>
+#include <QFileInfo>
 #include <QPluginLoader>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -41,6 +43,17 @@ QString formWith(const QString &picture)
  </customwidgets>
 </ui>
 )").arg(picture);
+}
+
+// The text of the first picture property of a saved form: the file Designer wrote for it.
+QString pictureIn(const QString &form)
+{
+    QXmlStreamReader xml(form);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("pixmap"))
+            return xml.readElementText();
+    }
+    return {};
 }
 
 // The picture cut into its grid in solved order, as the design-mode preview shows it.
@@ -236,7 +249,12 @@ void TestDesignerPlugin::savedFormLoadsIdentically()
     sheet->setProperty(sheet->indexOf(QStringLiteral("SeLampeggiare")), false);
     sheet->setChanged(sheet->indexOf(QStringLiteral("SeLampeggiare")), true);
     const QString saved = form->contents();
-    QVERIFY(saved.contains(m_pictureFile));
+    // Designer writes the picture's path relative to the form's folder (the working folder
+    // for a form not yet saved) whenever it can, and absolute otherwise: either way it must
+    // lead to the picture, wherever the checkout and the temporary folder lie.
+    const QString written = pictureIn(saved);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(QFileInfo(form->absoluteDir(), written).canonicalFilePath(), QFileInfo(m_pictureFile).canonicalFilePath());
     QVERIFY(!saved.contains(QStringLiteral("dispatch")));
 
     QDesignerFormWindowInterface *again = newForm(saved);

@@ -14,7 +14,7 @@
 #include "forms/FormOrvessa5.h"
 #include "forms/FormPuzzle.h"
 #include "forms/Forms.h"
-#include "forms/WindowNames.h"
+#include "WindowNames.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"

@@ -19,6 +19,7 @@
 #include <MapData.h>
 #include <MapPictures.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -371,6 +372,35 @@ private slots:
         QCOMPARE(window.client()->geometry(), QRect(0, 0, 400, 300));
         QCOMPARE(label->geometry(), QRect(10, 20, 100, 40));
         QCOMPARE(label->font().pixelSize(), 16);
+    }
+
+    // F11 whatever key scheme the desktop gives Qt, the scheme's own key beside it, once.
+    void fullScreenKeysAreF11AndThePlatformsOwn_data()
+    {
+        QTest::addColumn<QList<QKeySequence>>("platform");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        const QKeySequence f11(Qt::Key_F11);
+        QTest::newRow("generic X11: none") << QList<QKeySequence>{} << QList<QKeySequence>{f11};
+        QTest::newRow("GNOME") << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_F11)}
+                               << QList<QKeySequence>{f11, QKeySequence(Qt::CTRL | Qt::Key_F11)};
+        QTest::newRow("KDE") << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), f11}
+                             << QList<QKeySequence>{f11, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)};
+        QTest::newRow("Windows") << QList<QKeySequence>{f11} << QList<QKeySequence>{f11};
+        QTest::newRow("an empty binding") << QList<QKeySequence>{QKeySequence()} << QList<QKeySequence>{f11};
+    }
+
+    void fullScreenKeysAreF11AndThePlatformsOwn()
+    {
+        QFETCH(QList<QKeySequence>, platform);
+        QFETCH(QList<QKeySequence>, keys);
+        QCOMPARE(toolkit::fullScreenKeys(platform), keys);
+
+        // A window offers exactly those of the platform it runs on.
+        toolkit::Window window(QStringLiteral("Keys"));
+        auto *fullScreen = window.findChild<QAction *>(QStringLiteral("fullScreen"));
+        QVERIFY(fullScreen);
+        QCOMPARE(fullScreen->shortcuts(),
+                 toolkit::fullScreenKeys(QKeySequence::keyBindings(QKeySequence::FullScreen)));
     }
 
     void fullScreenByKeyAndByDoubleClick()

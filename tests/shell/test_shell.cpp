@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the start window, the main menu and the shared feedback procedures.
-#include "../common/TestSupport.h"
+#include "../common/ExerciseSupport.h"
 
 #include "Modulo1.h"
 #include "ModuloColoriSuoni.h"
@@ -21,12 +21,6 @@ using testing::Harness;
 using toolkit::windows;
 
 namespace {
-
-const QSet<quint32> TableColours = {
-    0x00C0C0FF, 0x008080FF, 0x000000FF, 0x0080C0FF, 0x000080FF, 0x00C0FFFF,
-    0x0000FFFF, 0x000040C0, 0x0080FF80, 0x0000C000, 0x00FFFFC0, 0x00FFFF00,
-    0x00FFC0C0, 0x00FFC0FF, 0x00E0E0E0, 0x00FF0000, 0x00FF00FF,
-};
 
 quint32 backgroundOf(const QString &name)
 {
@@ -55,7 +49,7 @@ private slots:
         Harness harness;
         Modulo1::Main();
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormAvvio")});
-        QVERIFY(TableColours.contains(backgroundOf(QStringLiteral("FormAvvio"))));
+        QVERIFY(testing::randomColours().contains(backgroundOf(QStringLiteral("FormAvvio"))));
         // Start-up leaves the catalogue alone: the exercise windows fill it.
         QVERIFY(Modulo1::Regioni[0].isEmpty());
 
@@ -78,7 +72,7 @@ private slots:
         FormMenu *menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
-        QVERIFY(TableColours.contains(backgroundOf(QStringLiteral("FormMenu"))));
+        QVERIFY(testing::randomColours().contains(backgroundOf(QStringLiteral("FormMenu"))));
         QCOMPARE(menu->client()->size(), QSize(615, 461));
         QCOMPARE(menu->Command1->text(), QStringLiteral("Esci"));
         QCOMPARE(menu->Command4->text(), QStringLiteral("Impara i nomi delle regioni"));
@@ -141,7 +135,7 @@ private slots:
             menu = qobject_cast<FormMenu *>(windows().show(QStringLiteral("FormMenu")));
             windows().close(QStringLiteral("Esercizio"));
             QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
-            QVERIFY(TableColours.contains(backgroundOf(QStringLiteral("FormMenu"))));
+            QVERIFY(testing::randomColours().contains(backgroundOf(QStringLiteral("FormMenu"))));
             colours.insert(backgroundOf(QStringLiteral("FormMenu")));
         }
         QVERIFY2(colours.size() > 5, "returns to the menu should show varied colours");
@@ -155,10 +149,10 @@ private slots:
         QMap<quint32, int> counts;
         for (int i = 0; i < Draws; ++i)
             ++counts[ModuloColoriSuoni::ColoreCasuale()];
-        QCOMPARE(counts.size(), 17);
+        QCOMPARE(counts.size(), testing::randomColours().size());
         QVERIFY(!counts.contains(0));
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            QVERIFY(TableColours.contains(it.key()));
+            QVERIFY(testing::randomColours().contains(it.key()));
             const double expected = it.key() == 0x00FFC0FF ? Draws * 2.0 / 18 : Draws / 18.0;
             QVERIFY2(qAbs(it.value() - expected) < expected * 0.05,
                      qPrintable(QString::number(it.key(), 16) + ": " + QString::number(it.value())));

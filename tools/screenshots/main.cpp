@@ -14,7 +14,7 @@
 #include "forms/FormOrvessa5.h"
 #include "forms/FormPuzzle.h"
 #include "forms/Forms.h"
-#include "forms/WindowNames.h"
+#include "WindowNames.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/FittedLabel.h"
 #include "toolkit/Properties.h"

@@ -4,7 +4,8 @@
 #include <QLatin1String>
 
 // The name of every window of the program, by which the window registry builds, finds and
-// closes it. Written here only; README.md beside this file says which exercise each is.
+// closes it. Written here only, below the windows, so that the shared module that opens the
+// first window needs nothing of theirs; forms/README.md says which exercise each is.
 namespace windowName {
 
 inline constexpr QLatin1String Start("FormAvvio");
