@@ -14,7 +14,7 @@
 #include "forms/FormOrvessa3.h"
 #include "forms/FormOrvessa5.h"
 #include "forms/Forms.h"
-#include "forms/WindowNames.h"
+#include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"

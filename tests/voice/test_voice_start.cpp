@@ -13,7 +13,7 @@
 #include "forms/FormColora.h"
 #include "forms/FormOrvessa3.h"
 #include "forms/Forms.h"
-#include "forms/WindowNames.h"
+#include "WindowNames.h"
 #include "toolkit/FittedLabel.h"
 
 #include <QPushButton>
