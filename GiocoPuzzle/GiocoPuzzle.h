@@ -81,6 +81,9 @@ public:
     // The colour the lines are drawn in; a system colour reads as its present colour.
     QColor coloreLinea() const;
     void setColoreLinea(const QColor &colore);
+    // A named colour (Qt::white) is a colour, not the number it is spelt as: without this,
+    // C++ would prefer the late-bound face's integer and draw the lines in 0x000003.
+    void setColoreLinea(Qt::GlobalColor colore) { setColoreLinea(QColor(colore)); }
     void setSpessoreLinea(int spessore);
     // Builds and shuffles the board; false when it cannot, with the reason in lastError().
     Q_INVOKABLE bool MischiaCaselle();

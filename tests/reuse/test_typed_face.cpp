@@ -22,6 +22,7 @@ private slots:
     void qtPropertiesReachTheLateBoundOnes_data();
     void qtPropertiesReachTheLateBoundOnes();
     void lateBoundWritesShowThroughTheQtFace();
+    void namedColourIsAColour();
     void failuresAreKeptNotThrown_data();
     void failuresAreKeptNotThrown();
     void registryMakesTheLinkedClass();
@@ -99,6 +100,17 @@ void TestTypedFace::lateBoundWritesShowThroughTheQtFace()
     // A null pixmap is no picture: the late-bound face reads none.
     banco.puzzle->setPicture(QPixmap());
     QVERIFY(!banco.get(dispid::Picture).isValid());
+}
+
+void TestTypedFace::namedColourIsAColour()
+{
+    // As a host writes it early-bound: Qt::white is white, never the integer 3 it is spelt as.
+    GiocoPuzzle puzzle;
+    puzzle.setColoreLinea(Qt::white);
+    QCOMPARE(puzzle.coloreLinea(), QColor(Qt::white));
+    QCOMPARE(puzzle.ColoreLinea(), 0x00FFFFFFu);
+    puzzle.setColoreLinea(Qt::darkBlue);
+    QCOMPARE(puzzle.coloreLinea(), QColor(Qt::darkBlue));
 }
 
 void TestTypedFace::failuresAreKeptNotThrown_data()
