@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 
+#include "toolkit/KeptDrawings.h"
+
 #include <LabelRaster.h>
 #include <MapData.h>
 #include <MapPictures.h>
@@ -14,8 +16,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <list>
-#include <memory>
 #include <tuple>
 
 namespace pictures {
@@ -30,32 +30,9 @@ constexpr QSize SmallMapSize(110, 130);
 int ratioKey(double ratio) { return int(std::lround(ratio * 1000.0)); }
 
 // A few drawings of each kind are kept: the one the windows show now and those of a
-// window that was just made larger or smaller. Drawing one takes tens of milliseconds.
-template <typename Key, typename Picture, size_t Kept = 3>
-class KeptDrawings
-{
-public:
-    template <typename Draw>
-    const Picture &get(const Key &key, Draw draw)
-    {
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->first == key) {
-                m_entries.splice(m_entries.begin(), m_entries, it); // most recent first
-                return *m_entries.front().second;
-            }
-        }
-        m_entries.emplace_front(key, std::make_unique<Picture>(draw()));
-        if (m_entries.size() > Kept)
-            m_entries.pop_back();
-        return *m_entries.front().second;
-    }
-
-private:
-    std::list<std::pair<Key, std::unique_ptr<Picture>>> m_entries;
-};
-
+// window that was just made larger or smaller.
 template <typename Picture>
-using RatioCache = KeptDrawings<int, Picture>;
+using RatioCache = toolkit::KeptDrawings<int, Picture>;
 
 const artwork::MapData &mapData()
 {
@@ -220,7 +197,7 @@ QImage iconPicture(artwork::Icon icon, QSize devicePixels)
 {
     // Every exercise window shows both faces at the same size: drawn once for all of them.
     using Key = std::tuple<artwork::Icon, int, int>;
-    static KeptDrawings<Key, QImage, 4> cache;
+    static toolkit::KeptDrawings<Key, QImage, 4> cache;
     return cache.get(Key(icon, devicePixels.width(), devicePixels.height()),
                      [=] { return artwork::iconPicture(icon, devicePixels); });
 }

@@ -2,6 +2,7 @@
 #include "DrawingSurface.h"
 
 #include "FloodFill.h"
+#include "KeptDrawings.h"
 #include "Twips.h"
 #include "Window.h"
 
@@ -35,31 +36,6 @@ struct Unpainted
     QRgb background;
     bool operator==(const Unpainted &) const = default;
 };
-
-// The unpainted map areas drawn lately, most recent first. A child goes round the four map
-// windows on one screen, so four are kept: at a ratio of 2 that is 10 MB, and an opening
-// takes its picture without drawing a pixel. Values of Qt's own, freed at exit.
-template<typename Draw>
-QImage sharedDrawing(const Unpainted &key, Draw draw)
-{
-    struct Kept
-    {
-        Unpainted key;
-        QImage image;
-    };
-    static QList<Kept> kept;
-    constexpr qsizetype Most = 4;
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        if (kept[i].key == key) {
-            kept.move(i, 0);
-            return kept.front().image;
-        }
-    }
-    kept.prepend({key, draw()});
-    if (kept.size() > Most)
-        kept.removeLast();
-    return kept.front().image;
-}
 
 } // namespace
 
@@ -269,7 +245,11 @@ void DrawingSurface::drawIfStale() const
         return;
     }
     const Unpainted key{m_picture.cacheKey(), m_drawAt, m_lines, m_ratio, background().rgb()};
-    m_image = sharedDrawing(key, [this] { return drawUnpainted(); });
+    // The unpainted map areas drawn lately. A child goes round the four map windows on one
+    // screen, so four are kept: at a ratio of 2 that is 10 MB, and an opening takes its
+    // picture without drawing a pixel.
+    static KeptDrawings<Unpainted, QImage, 4> unpainted;
+    m_image = unpainted.get(key, [this] { return drawUnpainted(); });
     for (const Fill &again : m_fills)
         fill(m_image, again.start, again.colour, nullptr);
 }
