@@ -27,6 +27,13 @@ std::optional<QLocale> voiceFor(const QList<QLocale> &locales, const QLocale &wa
     return found;
 }
 
+// Region and capital names are said in the language the program is written in, whatever
+// the language shown.
+QLocale namesLocale()
+{
+    return QLocale(QStringLiteral("it_IT"));
+}
+
 } // namespace
 
 Voice &Voice::instance()
@@ -118,9 +125,9 @@ void Voice::screenReaderFound(bool running)
 
 void Voice::engineStarted(const QList<QLocale> &locales)
 {
-    if (!voiceFor(locales, QLocale(QLocale::Italian, QLocale::Italy))) {
-        engineFailed(tr("Non c'è la voce: sul computer manca una voce italiana"),
-                     QStringLiteral("the speech engine has no Italian voice"));
+    if (!voiceFor(locales, namesLocale())) {
+        engineFailed(tr("Non c'è la voce: sul computer manca una voce per la lingua dei nomi (it)"),
+                     QStringLiteral("the speech engine has no voice for the names' language (it)"));
         return;
     }
     m_locales = locales;
@@ -145,7 +152,7 @@ void Voice::speakPending()
         return;
     const Utterance utterance = *m_pending;
     m_pending.reset();
-    const QLocale wanted = utterance.words == Words::Name ? QLocale(QLocale::Italian, QLocale::Italy)
+    const QLocale wanted = utterance.words == Words::Name ? namesLocale()
                                                           : QLocale(m_shownLanguage);
     // A phrase in a language the engine has no voice for is better left unsaid than said
     // with the sounds of another language.

@@ -36,7 +36,7 @@ public:
     enum class Status {
         Starting,    // the engine is being made; what is said now waits for it
         Ready,
-        Unavailable, // no speech service, no engine or no Italian voice
+        Unavailable, // no speech service, no engine or no voice for the names (locale it)
     };
 
     // The one voice, made and started on the first call.

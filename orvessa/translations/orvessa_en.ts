@@ -296,8 +296,8 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
         <translation>No voice: the computer&apos;s speech service does not answer</translation>
     </message>
     <message>
-        <source>Non c&apos;è la voce: sul computer manca una voce italiana</source>
-        <translation>No voice: this computer has no Italian voice</translation>
+        <source>Non c&apos;è la voce: sul computer manca una voce per la lingua dei nomi (it)</source>
+        <translation>No voice: this computer has no voice for the names&apos; language (it)</translation>
     </message>
 </context>
 </TS>

@@ -474,14 +474,14 @@ void TestGiocoPuzzle::speaksTheDesktopsLanguage_data()
     QTest::addColumn<QString>("description");
     const QString english = QStringLiteral("Puzzle: square 1 of 6, row 1, column 1, ");
     const QString englishDescription = QStringLiteral("A puzzle of 2 rows and 3 columns: slide a tile");
-    const QString italian = QStringLiteral("Puzzle: casella 1 di 6, riga 1, colonna 1, ");
-    const QString italianDescription = QStringLiteral("Un puzzle di 2 righe e 3 colonne: fai scivolare");
+    const QString source = QStringLiteral("Puzzle: casella 1 di 6, riga 1, colonna 1, ");
+    const QString sourceDescription = QStringLiteral("Un puzzle di 2 righe e 3 colonne: fai scivolare");
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << english << englishDescription;
     QTest::newRow("American English") << QLocale(QLocale::English, QLocale::UnitedStates) << english
                                       << englishDescription;
-    QTest::newRow("it_IT") << QLocale(QStringLiteral("it_IT")) << italian << italianDescription;
-    QTest::newRow("no translation") << QLocale(QLocale::Swahili, QLocale::Kenya) << italian << italianDescription;
-    QTest::newRow("C") << QLocale::c() << italian << italianDescription;
+    QTest::newRow("it_IT") << QLocale(QStringLiteral("it_IT")) << source << sourceDescription;
+    QTest::newRow("no translation") << QLocale(QLocale::Swahili, QLocale::Kenya) << source << sourceDescription;
+    QTest::newRow("C") << QLocale::c() << source << sourceDescription;
 }
 
 void TestGiocoPuzzle::speaksTheDesktopsLanguage()

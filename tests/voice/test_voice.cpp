@@ -259,7 +259,7 @@ private slots:
 
     // Names are said in the program's own language whatever the language shown; phrases
     // in the language shown.
-    void namesInItalianPhrasesInTheLanguageShown()
+    void namesInTheSourceLanguagePhrasesInTheLanguageShown()
     {
         VoiceSession session;
         SpeechLog log;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the voice starts on desktops that differ: without any voice (no engine, an engine
-// that cannot reach its service, no Italian voice) and with a screen reader running.
+// that cannot reach its service, no voice for the names' language) and with a screen reader running.
 //
 // The voice starts once a run, so each case runs in a program of its own: CTest runs one
 // case each (see CMakeLists.txt); in a run of them all, the cases after the first skip.
@@ -81,9 +81,9 @@ private slots:
         QTest::newRow("engineFails") << QByteArray("ORVESSA_TEST_SPEECH_FAIL") << QByteArray("1")
                                      << "Non c'è la voce: il servizio di sintesi vocale del computer non risponde"
                                      << "no speech service to talk to";
-        QTest::newRow("noItalianVoice") << QByteArray("ORVESSA_TEST_SPEECH_VOICES") << QByteArray("en_GB,fr_FR")
-                                        << "Non c'è la voce: sul computer manca una voce italiana"
-                                        << "no Italian voice";
+        QTest::newRow("noVoiceForNames") << QByteArray("ORVESSA_TEST_SPEECH_VOICES") << QByteArray("en_GB,fr_FR")
+                                        << "Non c'è la voce: sul computer manca una voce per la lingua dei nomi (it)"
+                                        << "no voice for the names' language (it)";
     }
     void withoutAVoiceTheControlsSayWhy()
     {
