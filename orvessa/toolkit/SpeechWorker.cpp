@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpeechWorker.h"
 
-#include "ScreenReader.h"
-
 #include <QTextToSpeech>
 
 namespace toolkit {
-
-namespace {
-
-// The accessibility bus answers at once when it runs; a bus that does not answer within
-// this is taken as no screen reader.
-constexpr int ScreenReaderTimeoutMs = 500;
-
-} // namespace
 
 SpeechWorker::SpeechWorker(const QString &engine)
     : m_engineName(engine)
@@ -22,8 +12,6 @@ SpeechWorker::SpeechWorker(const QString &engine)
 
 void SpeechWorker::start()
 {
-    emit screenReaderFound(screenReaderRunning(ScreenReaderTimeoutMs));
-
     const QStringList engines = QTextToSpeech::availableEngines();
     if (engines.isEmpty()) {
         emit failed(Trouble::NoEngine, QStringLiteral("no speech engine is installed"));
@@ -46,19 +34,21 @@ void SpeechWorker::start()
 
 void SpeechWorker::speak(const QString &text, const QLocale &locale)
 {
-    if (!m_speech)
-        return;
-    if (m_speech->locale() != locale)
-        m_speech->setLocale(locale);
-    if (m_speech->state() != QTextToSpeech::Ready)
-        m_speech->stop();
-    m_speech->say(text);
+    if (m_speech) {
+        if (m_speech->locale() != locale)
+            m_speech->setLocale(locale);
+        if (m_speech->state() != QTextToSpeech::Ready)
+            m_speech->stop();
+        m_speech->say(text);
+    }
+    emit answered();
 }
 
 void SpeechWorker::stop()
 {
     if (m_speech)
         m_speech->stop();
+    emit answered();
 }
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Voice.h"
 
+#include "ScreenReader.h"
 #include "Sound.h"
 #include "SpeechWorker.h"
 
@@ -11,6 +12,21 @@ namespace toolkit {
 namespace {
 
 Voice *theVoice = nullptr;
+
+int startDeadlineMs = Voice::StartDeadlineMs;
+int callDeadlineMs = Voice::CallDeadlineMs;
+
+// The accessibility bus answers at once when it runs; a bus that does not answer within
+// this is taken as no screen reader.
+constexpr int ScreenReaderTimeoutMs = 500;
+
+// How long the program's end waits for the voice's thread to finish what it is doing: a
+// call that the service answers ends in milliseconds.
+constexpr int EndWaitMs = 100;
+
+// The thread of a voice that the speech service still held when the program ended. It is
+// never waited for and never freed (a running thread cannot be); the program's end takes it.
+QThread *leftBehind = nullptr;
 
 // The voice of a locale's language, preferring the locale's own country.
 std::optional<QLocale> voiceFor(const QList<QLocale> &locales, const QLocale &wanted)
@@ -36,6 +52,12 @@ QLocale namesLocale()
 
 } // namespace
 
+void Voice::setDeadlines(int startMs, int callMs)
+{
+    startDeadlineMs = startMs;
+    callDeadlineMs = callMs;
+}
+
 Voice &Voice::instance()
 {
     if (!theVoice) {
@@ -50,32 +72,46 @@ Voice &Voice::instance()
 }
 
 Voice::Voice()
-    : m_worker(new SpeechWorker(qEnvironmentVariable("ORVESSA_SPEECH_ENGINE")))
+    : m_thread(new QThread)
+    , m_worker(new SpeechWorker(qEnvironmentVariable("ORVESSA_SPEECH_ENGINE")))
 {
     m_untilQuiet.setSingleShot(true);
     m_untilQuiet.setTimerType(Qt::PreciseTimer);
     connect(&m_untilQuiet, &QTimer::timeout, this, &Voice::speakPending);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &Voice::noAnswer);
 
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::started, m_worker, &SpeechWorker::start);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &SpeechWorker::screenReaderFound, this, &Voice::screenReaderFound);
+    askWhetherAScreenReaderRuns(this, ScreenReaderTimeoutMs, [this](bool running) { screenReaderFound(running); });
+
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, m_worker, &SpeechWorker::start);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SpeechWorker::started, this, &Voice::engineStarted);
+    connect(m_worker, &SpeechWorker::answered, this, &Voice::answered);
     connect(m_worker, &SpeechWorker::failed, this,
             [this](SpeechWorker::Trouble trouble, const QString &detail) {
+                m_deadline.stop();
                 engineFailed(trouble == SpeechWorker::Trouble::NoEngine
                                  ? tr("Non c'è la voce: sul computer manca il servizio di sintesi vocale")
                                  : tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde"),
                              detail);
             });
-    m_thread.setObjectName(QStringLiteral("voice"));
-    m_thread.start();
+    m_thread->setObjectName(QStringLiteral("voice"));
+    m_deadline.start(startDeadlineMs);
+    m_thread->start();
 }
 
 Voice::~Voice()
 {
-    m_thread.quit();
-    m_thread.wait();
+    m_thread->quit();
+    if (m_thread->wait(EndWaitMs)) {
+        delete m_thread;
+        return;
+    }
+    // The service holds the thread in a call. Its worker, its engine and the thread stay as
+    // they are (the worker's signals went with this voice) and the process ends with them.
+    qInfo("The speech service did not answer: the program ends without waiting for it.");
+    leftBehind = m_thread;
 }
 
 void Voice::setShownLanguage(const QString &language)
@@ -91,7 +127,7 @@ void Voice::setOn(bool on)
     m_on = on;
     if (!on) {
         m_pending.reset();
-        QMetaObject::invokeMethod(m_worker, &SpeechWorker::stop);
+        stopSpeaking();
     }
     emit changed();
 }
@@ -108,29 +144,39 @@ void Voice::sayAgain(const QString &text, Words words)
 {
     if (!isSpeaking())
         return;
-    QMetaObject::invokeMethod(m_worker, &SpeechWorker::stop);
+    stopSpeaking();
     say(text, words);
 }
 
 void Voice::screenReaderFound(bool running)
 {
+    m_askedScreenReader = true;
     // The screen reader speaks the questions already: two voices at once help nobody.
-    if (!running || m_chosen || !m_on)
-        return;
-    qInfo("A screen reader is running: the voice starts off (\"Voce\" turns it on).");
-    m_on = false;
-    m_pending.reset();
-    emit changed();
+    if (running && !m_chosen && m_on) {
+        qInfo("A screen reader is running: the voice starts off (\"Voce\" turns it on).");
+        m_on = false;
+        m_pending.reset();
+        emit changed();
+    }
+    if (!m_untilQuiet.isActive())
+        speakPending();
 }
 
 void Voice::engineStarted(const QList<QLocale> &locales)
 {
+    if (m_unanswered == 0)
+        m_deadline.stop();
     if (!voiceFor(locales, namesLocale())) {
         engineFailed(tr("Non c'è la voce: sul computer manca una voce per la lingua dei nomi (it)"),
                      QStringLiteral("the speech engine has no voice for the names' language (it)"));
         return;
     }
     m_locales = locales;
+    m_started = true;
+    if (m_silent)
+        qInfo("The speech service answers after all: the questions are said aloud.");
+    m_silent = false;
+    m_whyUnavailable.clear();
     m_status = Status::Ready;
     emit changed();
     if (!m_untilQuiet.isActive())
@@ -148,7 +194,7 @@ void Voice::engineFailed(const QString &why, const QString &detail)
 
 void Voice::speakPending()
 {
-    if (m_status != Status::Ready || !m_pending)
+    if (m_status != Status::Ready || !m_askedScreenReader || !m_pending)
         return;
     const Utterance utterance = *m_pending;
     m_pending.reset();
@@ -159,9 +205,49 @@ void Voice::speakPending()
     const std::optional<QLocale> locale = voiceFor(m_locales, wanted);
     if (!locale)
         return;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, text = utterance.text, at = *locale] {
-        worker->speak(text, at);
-    });
+    ask([worker = m_worker, text = utterance.text, at = *locale] { worker->speak(text, at); });
+}
+
+void Voice::stopSpeaking()
+{
+    if (m_status == Status::Ready)
+        ask([worker = m_worker] { worker->stop(); });
+}
+
+void Voice::ask(std::function<void()> call)
+{
+    ++m_unanswered;
+    if (!m_deadline.isActive())
+        m_deadline.start(callDeadlineMs);
+    QMetaObject::invokeMethod(m_worker, std::move(call));
+}
+
+void Voice::answered()
+{
+    if (m_unanswered > 0)
+        --m_unanswered;
+    // The deadline runs for the oldest call still waiting: calls are answered in order.
+    if (m_unanswered == 0)
+        m_deadline.stop();
+    else
+        m_deadline.start(callDeadlineMs);
+    if (m_silent && m_started && m_unanswered == 0) {
+        qInfo("The speech service answers again: the questions are said aloud.");
+        m_silent = false;
+        m_whyUnavailable.clear();
+        m_status = Status::Ready;
+        emit changed();
+    }
+}
+
+void Voice::noAnswer()
+{
+    if (m_silent || m_status == Status::Unavailable)
+        return;
+    m_silent = true;
+    const double waited = (m_started ? callDeadlineMs : startDeadlineMs) / 1000.0;
+    engineFailed(tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde"),
+                 QStringLiteral("the speech service did not answer within %1 s").arg(waited));
 }
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace toolkit {
@@ -15,6 +16,13 @@ class SpeechWorker;
 // The program's voice: what a window asks in writing is also said aloud, by the desktop's
 // speech service, for children who cannot read yet. One voice for the whole program, its
 // engine started in the background; nothing here ever waits on the speech service.
+//
+// A speech service that does not answer (hung, or unable to reach the sound server) would
+// hold any call into it for ever, so each call has a deadline: the engine's start
+// StartDeadlineMs, every later call CallDeadlineMs. A call not answered by then makes the
+// voice unavailable ("does not answer"); the program plays on silently, and the voice comes
+// back if the service answers after all. When the program ends, a worker still held by the
+// service is left behind, not waited for: the program's end never waits on the service.
 //
 // Nothing is said over a clip: an utterance waits until the clip playing has finished, and
 // a newer one not yet begun replaces it (only the question now on show is worth hearing).
@@ -39,8 +47,15 @@ public:
         Unavailable, // no speech service, no engine or no voice for the names (locale it)
     };
 
+    // How long the speech service may take to answer before it counts as no voice. Starting
+    // includes the service's own start when the desktop has not started it yet.
+    static constexpr int StartDeadlineMs = 10000;
+    static constexpr int CallDeadlineMs = 5000;
+
     // The one voice, made and started on the first call.
     static Voice &instance();
+    // Deadlines other than the above for the voice made next (a test's, to wait less).
+    static void setDeadlines(int startMs, int callMs);
 
     // The language the program shows ("it", "en", ...), for phrases.
     void setShownLanguage(const QString &language);
@@ -72,6 +87,11 @@ private:
     void engineStarted(const QList<QLocale> &locales);
     void engineFailed(const QString &why, const QString &detail);
     void speakPending();
+    // Hands a call to the worker and starts its deadline.
+    void ask(std::function<void()> call);
+    void answered();
+    void noAnswer();
+    void stopSpeaking();
 
     struct Utterance
     {
@@ -79,12 +99,17 @@ private:
         Words words;
     };
 
-    QThread m_thread;
+    QThread *m_thread;
     SpeechWorker *m_worker;
     Status m_status = Status::Starting;
+    bool m_started = false;  // the engine answered its start and has a voice for the names
+    bool m_silent = false;   // a call was not answered in time: unavailable until it is
+    int m_unanswered = 0;    // calls handed to the worker after its start, not answered yet
+    QTimer m_deadline;
     QString m_whyUnavailable;
     bool m_on = true;
     bool m_chosen = false; // the choice was made in a window: the screen reader's default yields
+    bool m_askedScreenReader = false; // nothing is said before the bus tells whether one runs
     QString m_shownLanguage = QStringLiteral("it");
     QList<QLocale> m_locales;
     std::optional<Utterance> m_pending;

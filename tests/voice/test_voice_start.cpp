@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the voice starts on desktops that differ: without any voice (no engine, an engine
-// that cannot reach its service, no voice for the names' language) and with a screen reader running.
+// that cannot reach its service, no voice for the names' language), with a speech service
+// that does not answer (not at all, not what it is asked to say, or only late), and with a
+// screen reader running.
 //
 // The voice starts once a run, so each case runs in a program of its own: CTest runs one
 // case each (see CMakeLists.txt); in a run of them all, the cases after the first skip.
 
 #include "../common/ExerciseSupport.h"
+#include "SilentService.h"
 #include "SpeechLog.h"
 
 #include "forms/ExerciseFrame.h"
@@ -20,6 +23,7 @@
 
 #include <QAction>
 #include <QDBusConnection>
+#include <QTextToSpeech>
 #include <QToolButton>
 #include <QtTest>
 
@@ -29,6 +33,13 @@ using toolkit::Voice;
 namespace {
 
 QStringList warnings;
+
+// The deadlines of these tests' voice, shorter than a desktop's to keep the tests short.
+constexpr int DeadlineMs = 1000;
+// Long enough for any verdict of the voice on a machine busy building (ms).
+constexpr int Patience = 30000;
+
+const QString noAnswer = QStringLiteral("Non c'è la voce: il servizio di sintesi vocale del computer non risponde");
 
 void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -118,6 +129,83 @@ private slots:
         QCOMPARE(aboutTheVoice.size(), 1);
         QVERIFY2(aboutTheVoice.first().contains(logged), qPrintable(aboutTheVoice.first()));
         QVERIFY(log.lines().isEmpty());
+    }
+
+    // A service that takes the connection and never answers, or answers the connection and
+    // never an utterance: by the deadline the voice is unavailable, with its reason on the
+    // controls and one line on the log, and the exercise plays on. The test program's own
+    // end is the proof that its end waits on nothing (CTest times a held one out).
+    void aServiceThatDoesNotAnswerIsNoVoice_data()
+    {
+        QTest::addColumn<bool>("connecting");
+        QTest::newRow("connection") << true;
+        QTest::newRow("utterance") << false;
+    }
+    void aServiceThatDoesNotAnswerIsNoVoice()
+    {
+        QFETCH(bool, connecting);
+        SilentService service;
+        if (connecting) {
+            if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+                QSKIP("needs the desktop's speech engine (Qt's speech-dispatcher plugin)");
+            QVERIFY(!service.address().isEmpty());
+            qputenv("ORVESSA_SPEECH_ENGINE", "speechd");
+            qputenv("SPEECHD_ADDRESS", service.address());
+        } else {
+            qputenv("ORVESSA_TEST_SPEECH_SAY_MS", "3600000");
+        }
+        Voice::setDeadlines(connecting ? DeadlineMs : Voice::StartDeadlineMs, DeadlineMs);
+        Session session;
+        SpeechLog log;
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+        auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
+        QVERIFY(form);
+        if (!connecting) // the engine starts, takes the question and never gives it back
+            QTRY_COMPARE_WITH_TIMEOUT(Voice::instance().status(), Voice::Status::Ready, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(Voice::instance().status(), Voice::Status::Unavailable, Patience);
+        const QString question = form->Label3->text();
+        const int right = Modulo1::NumeroEsatti;
+        QTest::mouseClick(form->Command1[form->RegioneCorrente()], Qt::LeftButton);
+        QCOMPARE(Modulo1::NumeroEsatti, right + 1);
+        QVERIFY(form->Label3->text() != question);
+        QTest::keyClick(form, Qt::Key_F5);
+        letTheVoiceFinish();
+        qInstallMessageHandler(previous);
+
+        QVERIFY(session.messages.isEmpty());
+        ExerciseVoice *voice = form->frame->voice;
+        QVERIFY(!voice->ComandoAscolta->isEnabled());
+        QCOMPARE(voice->ComandoAscolta->toolTip(), noAnswer);
+        QVERIFY(!voice->MenuVoce->isEnabled());
+        QCOMPARE(voice->MenuVoce->toolTip(), noAnswer);
+        const QStringList aboutTheVoice = warnings.filter(QStringLiteral("not said aloud"));
+        QCOMPARE(aboutTheVoice.size(), 1);
+        QVERIFY2(aboutTheVoice.first().contains(QLatin1String("did not answer within 1 s")),
+                 qPrintable(aboutTheVoice.first()));
+        QVERIFY(log.said().isEmpty());
+    }
+
+    // A service that answers only after the deadline: no voice until it answers, then the
+    // voice comes on by itself and says the question asked from then on.
+    void aServiceThatAnswersLateBringsTheVoiceBack()
+    {
+        qputenv("ORVESSA_TEST_SPEECH_START_MS", QByteArray::number(3 * DeadlineMs));
+        Voice::setDeadlines(DeadlineMs, DeadlineMs);
+        Session session;
+        SpeechLog log;
+        auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
+        QVERIFY(form);
+        QTRY_COMPARE_WITH_TIMEOUT(Voice::instance().status(), Voice::Status::Unavailable, Patience);
+        ExerciseVoice *voice = form->frame->voice;
+        QVERIFY(!voice->ComandoAscolta->isEnabled());
+        QCOMPARE(voice->ComandoAscolta->toolTip(), noAnswer);
+
+        QTRY_COMPARE_WITH_TIMEOUT(Voice::instance().status(), Voice::Status::Ready, Patience);
+        QVERIFY(voice->ComandoAscolta->isEnabled());
+        QVERIFY(voice->MenuVoce->isEnabled());
+        QVERIFY(voice->MenuVoce->isChecked());
+        QTest::keyClick(form, Qt::Key_F5);
+        QTRY_VERIFY(log.said().contains(SpeechLog::say(form->Label3->text())));
     }
 
     // With a screen reader running, the voice starts off: the reader says the questions.

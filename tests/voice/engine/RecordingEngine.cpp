@@ -29,6 +29,7 @@ QList<QVoice> RecordingEngine::availableVoices() const
 
 void RecordingEngine::say(const QString &text)
 {
+    QThread::msleep(qEnvironmentVariableIntValue("ORVESSA_TEST_SPEECH_SAY_MS"));
     record(QStringLiteral("say\t%1\t%2").arg(m_locale.name(), text));
     m_state = QTextToSpeech::Speaking;
     emit stateChanged(m_state);

@@ -12,8 +12,10 @@
 //
 // Other environment variables make the engine like a desktop's that the program must cope
 // with: ORVESSA_TEST_SPEECH_VOICES lists its voices' locales (comma-separated, "it_IT,en_GB"
-// when unset, empty for none), ORVESSA_TEST_SPEECH_START_MS makes it that slow to start, and
-// ORVESSA_TEST_SPEECH_FAIL makes it fail to reach its speech service.
+// when unset, empty for none), ORVESSA_TEST_SPEECH_START_MS makes it that slow to start,
+// ORVESSA_TEST_SPEECH_SAY_MS holds every utterance that long before it is taken (as a service
+// that took the connection but does not answer what it is asked), and ORVESSA_TEST_SPEECH_FAIL
+// makes it fail to reach its speech service.
 class RecordingEngine : public QTextToSpeechEngine
 {
     Q_OBJECT
