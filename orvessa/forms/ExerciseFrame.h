@@ -93,9 +93,6 @@ public:
     };
     void setHelpWords(std::function<HelpWords(int region)> words);
 
-    // What "Bravo!" says of the round: the regions with wrong answers, or praise.
-    QString reviewText() const;
-
     // The end of a completed twenty-question series: "Bravo!" with the review, then the puzzle (or, when
     // it cannot be opened, the menu, so the child is never left without a window), then
     // this window closes.
@@ -107,6 +104,8 @@ private:
     void mnuEsci_Click();
     void nameCounts();
     HelpWords helpWords(int region) const;
+    // What "Bravo!" says of the round: the regions with wrong answers, or praise.
+    QString reviewText() const;
 
     toolkit::Window *m_window;
     Kind m_kind;
