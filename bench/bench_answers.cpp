@@ -7,6 +7,8 @@
 
 #include "Modulo1.h"
 #include "RegionTables.h"
+#include "exercise/ExerciseModel.h"
+#include "forms/ExerciseFrame.h"
 #include "forms/FormColora.h"
 #include "forms/FormOrvessa3.h"
 #include "forms/FormOrvessa5.h"
@@ -54,6 +56,42 @@ void BM_ColourAnswer(benchmark::State &state)
     bench::reportCpu(state, cpu);
     if (paints == 0)
         state.SkipWithError("the map was never repainted");
+}
+
+// "Colora le regioni", a child stuck: a wrong click that brings the help (the third wrong
+// answer to the question and every one after it), with the ring that starts blinking
+// around the right button and the repaint that shows it.
+void BM_ColourHelpAnswer(benchmark::State &state)
+{
+    testing::Harness harness;
+    auto *window = bench::reopen<FormColora>(QStringLiteral("FormOrvessa2"));
+    if (!window) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    QPushButton *wrong = window->Command1[(window->RegioneCorrente() + 1) % regions::Count];
+    QTest::mouseClick(wrong, Qt::LeftButton);
+    QTest::mouseClick(wrong, Qt::LeftButton);
+    bench::paintPending();
+    int paints = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        if (harness.sounds.played.size() > 10000)
+            harness.sounds.played.clear();
+        const bench::PaintCounter counter(window->surface);
+        const bench::Stopwatch watch;
+        QTest::mouseClick(wrong, Qt::LeftButton);
+        bench::paintPending();
+        watch.stop(state, cpu);
+        paints += counter.paints;
+        if (window->frame->model->helpFor() != window->RegioneCorrente()) {
+            state.SkipWithError("the wrong answer brought no help");
+            break;
+        }
+    }
+    bench::reportCpu(state, cpu);
+    if (paints == 0)
+        state.SkipWithError("nothing was repainted");
 }
 
 // The flood fill alone, of the region that covers the most pixels of the map as the window
@@ -234,6 +272,7 @@ void BM_DragMove(benchmark::State &state)
 }
 
 BENCHMARK(BM_ColourAnswer)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
+BENCHMARK(BM_ColourHelpAnswer)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_FloodFillLargestRegion)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_RebuildDrop)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_MatchDrop)->ArgName("newset")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark *b) {

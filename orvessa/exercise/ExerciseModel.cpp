@@ -47,6 +47,10 @@ void ExerciseModel::startRound()
 {
     m_asked.fill(false);
     m_correctInRound = 0;
+    m_met.clear();
+    m_wrongTries.fill(0);
+    m_answered.fill(false);
+    m_helpFor = -1;
 }
 
 void ExerciseModel::askNext()
@@ -63,16 +67,50 @@ void ExerciseModel::askNext()
 
 void ExerciseModel::answer(bool correct)
 {
+    answer(correct, m_asking == Asking::OneRegionAtATime ? m_current : -1);
+}
+
+void ExerciseModel::answer(bool correct, int region)
+{
+    const bool known = region >= 0 && region < regions::Count;
+    if (known && !m_met.contains(region))
+        m_met.append(region);
     if (correct) {
         increment(Modulo1::NumeroEsatti);
         ++m_correctInRound;
+        if (known)
+            m_answered[size_t(region)] = true;
     } else {
         increment(Modulo1::NumeroErrati);
+        if (known)
+            ++m_wrongTries[size_t(region)];
     }
+    m_helpFor = !correct && known && m_wrongTries[size_t(region)] >= WrongTriesBeforeHelp ? region : -1;
     emit answerCounted(correct);
     emit answered(correct);
+    if (m_helpFor >= 0)
+        emit helpDue(region);
     if (correct)
         askNext();
+}
+
+int ExerciseModel::wrongTries(int region) const
+{
+    return m_wrongTries[size_t(region)];
+}
+
+bool ExerciseModel::helpShown(int region) const
+{
+    return m_wrongTries[size_t(region)] >= WrongTriesBeforeHelp && !m_answered[size_t(region)];
+}
+
+QList<ExerciseModel::Miss> ExerciseModel::review() const
+{
+    QList<Miss> misses;
+    for (int region : m_met)
+        if (m_wrongTries[size_t(region)] > 0)
+            misses.append({region, m_wrongTries[size_t(region)]});
+    return misses;
 }
 
 int ExerciseModel::askedCount() const
@@ -90,6 +128,7 @@ int ExerciseModel::drawUnaskedRegion()
             region = 0;
     }
     m_asked[size_t(region)] = true;
+    m_met.append(region);
     return region;
 }
 

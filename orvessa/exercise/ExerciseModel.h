@@ -17,6 +17,12 @@
 //
 // The score is the answer counters of Modulo1, shared by every exercise window, so a count
 // survives closing one window and opening another, as the child expects.
+//
+// A child who does not know a region yet would otherwise click until the right square is
+// found. So the model also keeps the wrong tries of each question of the round: from the
+// third wrong answer to the same question on, each wrong answer brings help (the window
+// shows where the answer is, the frame says it), and at the end of the round the review
+// lists the regions that needed more than one try.
 class ExerciseModel : public QObject
 {
     Q_OBJECT
@@ -28,12 +34,12 @@ public:
 
     ExerciseModel(int roundLength, Asking asking, QObject *parent = nullptr);
 
-    // The score: both counts back to 0.
+    // The score: both counts back to 0. The round, its wrong tries and its help stay.
     void resetScore();
     static qint16 correctCount();
     static qint16 wrongCount();
 
-    // A new round: no region asked, no correct answer yet. Asks nothing.
+    // A new round: no region asked, no correct answer yet, nothing to review. Asks nothing.
     void startRound();
 
     // Asks the next region not yet asked in this round, or, once the round has all its
@@ -42,8 +48,34 @@ public:
 
     // The one way in for an answer the child gave. Counts it (the counts stop at 32767
     // instead of overflowing), tells the window through answered(), and after a correct
-    // answer goes on to the next question or the end of the round.
+    // answer goes on to the next question or the end of the round. One region at a time,
+    // the answer is to the region asked now; where the whole set is on show, the window
+    // names the region whose question the child answered (the name carried), or none.
     void answer(bool correct);
+    void answer(bool correct, int region);
+
+    // Help comes with this many wrong answers to the same question, and with every one after.
+    static constexpr int WrongTriesBeforeHelp = 3;
+
+    // The wrong answers to region's question in this round.
+    int wrongTries(int region) const;
+    // Whether region's question has had its help and is not answered yet: its answer stays
+    // shown until the child gives it.
+    bool helpShown(int region) const;
+    // The region whose help the answer just given brought (a wrong one, the third or later
+    // to its question), or -1.
+    int helpFor() const { return m_helpFor; }
+
+    // A region of the round that needed more than one try.
+    struct Miss
+    {
+        int region;
+        int wrongTries;
+        bool operator==(const Miss &) const = default;
+    };
+    // The regions of this round with wrong answers, in the order they were asked (or first
+    // answered wrongly, where the whole set is on show), each with its wrong answers.
+    QList<Miss> review() const;
 
     int currentRegion() const { return m_current; }
     int correctInRound() const { return m_correctInRound; }
@@ -63,6 +95,9 @@ signals:
     // and plays the clip, then the window gives its own reward (a fill, a picture).
     void answered(bool correct);
     void questionAsked(int region);
+    // After answered(false), from the WrongTriesBeforeHelp-th wrong answer to region's
+    // question on: the window shows where the answer is, the frame says it.
+    void helpDue(int region);
     void roundCompleted();
 
 private:
@@ -75,4 +110,10 @@ private:
     std::array<bool, regions::Count> m_asked{};
     int m_current = 0;
     int m_correctInRound = 0;
+    // The round's questions in the order the child met them, and their wrong answers; the
+    // score's reset leaves them, as it leaves the round itself.
+    QList<int> m_met;
+    std::array<int, regions::Count> m_wrongTries{};
+    std::array<bool, regions::Count> m_answered{};
+    int m_helpFor = -1;
 };

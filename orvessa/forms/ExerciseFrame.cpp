@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
 
 namespace {
 
@@ -173,7 +174,28 @@ void ExerciseFrame::showWrongCount()
     const QString outcome = tr("Sbagliato. Esatti %1, errati %2.")
                                 .arg(ExerciseModel::correctCount()).arg(ExerciseModel::wrongCount());
     toolkit::announce(ComandoIconaNo, outcome);
-    listener->tell(outcome, ScreenReaderFeedback::Then::SameQuestion);
+    const int stuckOn = model->helpFor();
+    if (stuckOn < 0) {
+        listener->tell(outcome, ScreenReaderFeedback::Then::SameQuestion);
+        return;
+    }
+    // The window shows where the answer is; a listener hears it with the outcome, in one
+    // sentence, and the name is said again once the clip has finished.
+    const HelpWords help = helpWords(stuckOn);
+    listener->tell(outcome + QLatin1Char(' ') + help.where, ScreenReaderFeedback::Then::SameQuestion);
+    voice->sayName(help.name);
+}
+
+void ExerciseFrame::setHelpWords(std::function<HelpWords(int region)> words)
+{
+    m_helpWords = std::move(words);
+}
+
+ExerciseFrame::HelpWords ExerciseFrame::helpWords(int region) const
+{
+    if (m_helpWords)
+        return m_helpWords(region);
+    return {Modulo1::Regioni[region], QString()};
 }
 
 void ExerciseFrame::nameCounts()
@@ -207,10 +229,28 @@ void ExerciseFrame::startSeries()
     model->askNext();
 }
 
+QString ExerciseFrame::reviewText() const
+{
+    const QList<ExerciseModel::Miss> misses = model->review();
+    if (misses.isEmpty())
+        return tr("Tutte giuste al primo tentativo!");
+    QStringList lines{tr("Da ripassare:")};
+    for (const ExerciseModel::Miss &miss : misses) {
+        const QString tries = miss.wrongTries == 1 ? tr("1 errore") : tr("%1 errori").arg(miss.wrongTries);
+        lines.append(tr("%1: %2").arg(helpWords(miss.region).name, tries));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ExerciseFrame::completeSeries()
 {
-    voice->sayPhrase(tr("Bravo!"));
-    toolkit::messageBox(tr("Bravo!"));
+    // The box keeps "Bravo!" first; the review stands below it and is read with it. The
+    // voice says both at once: one utterance, so that the review does not replace "Bravo!".
+    const QString review = reviewText();
+    QString spoken = review;
+    spoken.replace(QLatin1String(":\n"), QLatin1String(": ")).replace(QLatin1Char('\n'), QLatin1String(", "));
+    voice->sayPhrase(tr("Bravo!") + QLatin1Char(' ') + spoken);
+    toolkit::messageBox(tr("Bravo!") + QLatin1String("\n\n") + review);
     if (!toolkit::windows().show(windowName::Puzzle))
         toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(m_window);

@@ -4,6 +4,9 @@
 #include "RegionTables.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class ExerciseModel;
 class ExerciseVoice;
@@ -24,6 +27,11 @@ class Window;
 // the window's own reward (a fill, a picture, a caption) follows on the model's answered()
 // signal; then the model asks the next region or ends the round. The end of a twenty-question
 // series is handled here too.
+//
+// When the model says a child is stuck on a question, the window shows where the answer is
+// and the frame says it: the voice says the name again, and the outcome a screen reader
+// hears tells where the answer is. At the end of a series "Bravo!" reviews the regions
+// that needed more than one try.
 class ExerciseFrame : public QObject
 {
     Q_OBJECT
@@ -75,7 +83,17 @@ public:
     // catalogue filled, the first region asked.
     void startSeries();
 
-    // The end of a completed twenty-question series: "Bravo!", then the puzzle (or, when
+    // The words of the help for a region's question: the name asked (said again, and
+    // named in the review) and where its answer is, in the words the window's controls
+    // carry for a screen reader.
+    struct HelpWords
+    {
+        QString name;
+        QString where;
+    };
+    void setHelpWords(std::function<HelpWords(int region)> words);
+
+    // The end of a completed twenty-question series: "Bravo!" with the review, then the puzzle (or, when
     // it cannot be opened, the menu, so the child is never left without a window), then
     // this window closes.
     void completeSeries();
@@ -85,7 +103,11 @@ private:
     void MenuInformazioni_Click();
     void mnuEsci_Click();
     void nameCounts();
+    HelpWords helpWords(int region) const;
+    // What "Bravo!" says of the round: the regions with wrong answers, or praise.
+    QString reviewText() const;
 
     toolkit::Window *m_window;
     Kind m_kind;
+    std::function<HelpWords(int region)> m_helpWords;
 };

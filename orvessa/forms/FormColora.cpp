@@ -8,6 +8,7 @@
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Beacon.h"
 #include "toolkit/ClickGuard.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
@@ -48,6 +49,16 @@ FormColora::FormColora(const Variant &variant)
     frame->voice->addListenAgain(8955, 3262, 450);
     frame->listener->setControls(order);
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormColora::showQuestion);
+    // Stuck on a question, the child sees its button ringed, and a listener hears it by the
+    // words the button itself carries.
+    help = new toolkit::Beacon(surface, QStringLiteral("helpRing"));
+    connect(frame->model, &ExerciseModel::helpDue, this, [this](int region) { help->point(Command1[region]); });
+    frame->setHelpWords([this, order](int region) {
+        const QString name = m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region];
+        const QString where = tr("Aiuto: %1 è il quadratino %2 di %3.")
+                                  .arg(name).arg(order.indexOf(Command1[region]) + 1).arg(order.size());
+        return ExerciseFrame::HelpWords{name, where};
+    });
     // A correct click paints the region before the next one is asked.
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
         if (!correct)
@@ -84,6 +95,7 @@ int FormColora::RegioniColorate() const
 
 void FormColora::showQuestion(int region)
 {
+    help->clear();
     Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region]);
     frame->voice->ask(Label3->text());
     frame->listener->ask(tr("Trova: %1").arg(Label3->text()));

@@ -10,6 +10,7 @@ class ExerciseFrame;
 class QPushButton;
 
 namespace toolkit {
+class Beacon;
 class FittedLabel;
 class KeyboardNavigation;
 } // namespace toolkit
@@ -17,7 +18,7 @@ class KeyboardNavigation;
 // The twenty-question map exercise: a label names a region (or its capital), the child
 // clicks the small button standing on it, and a correct click paints the whole region in a
 // random colour. Every region is asked once; after the twentieth "Bravo!" leads to the
-// puzzle. "Colora le regioni" and "Capoluoghi di regione" are this one window with
+// puzzle. A child stuck on a question is shown the button to click. "Colora le regioni" and "Capoluoghi di regione" are this one window with
 // different data: FormOrvessa2 and FormOrvessa4 below.
 class FormColora : public MapWindow
 {
@@ -42,6 +43,7 @@ public:
     toolkit::FittedLabel *Label3 = nullptr;
     ExerciseFrame *frame = nullptr; // the score, and the series of questions in its model
     toolkit::KeyboardNavigation *navigation = nullptr;
+    toolkit::Beacon *help = nullptr; // rings the button asked, once the child is stuck
 
     // The series by the names the design gives it; the exercise model keeps it.
     int RegioneCorrente() const;

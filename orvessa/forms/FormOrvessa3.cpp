@@ -8,6 +8,7 @@
 #include "RegionPicture.h"
 #include "RegionTables.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Beacon.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "toolkit/Colour.h"
@@ -96,6 +97,17 @@ FormOrvessa3::FormOrvessa3()
     frame->voice->addListenAgain(9075, 2632, 420);
     frame->listener->setControls({Image2});
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormOrvessa3::showQuestion);
+    // Stuck on a region, the child sees its place outlined, and a listener hears it by the
+    // words the place itself carries.
+    help = new toolkit::Beacon(client(), QStringLiteral("helpRing"));
+    connect(frame->model, &ExerciseModel::helpDue, this, [this](int region) { help->point(Image1[region]); });
+    frame->setHelpWords([this, places](int region) {
+        const QString where = tr("Aiuto: il posto di %1 è il posto %2 di %3.")
+                                  .arg(Modulo1::Regioni[region])
+                                  .arg(places.indexOf(Image1[region]) + 1)
+                                  .arg(places.size());
+        return ExerciseFrame::HelpWords{Modulo1::Regioni[region], where};
+    });
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {
         // A piece that cannot be read leaves its place on the silhouette black: a block in
         // its stead would cover the neighbours' shapes and show the region wrong.
@@ -140,6 +152,7 @@ int FormOrvessa3::RegioniPosate() const
 
 void FormOrvessa3::showQuestion(int region)
 {
+    help->clear();
     if (!showRegionPicture(Image2, region))
         showPicture(Image2, standInPicture(region));
     // The zone on offer answers for every point of its rectangle, also where it overlaps

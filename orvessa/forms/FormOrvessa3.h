@@ -8,13 +8,15 @@ class ExerciseFrame;
 class QLabel;
 
 namespace toolkit {
+class Beacon;
 class DragDrop;
-}
+} // namespace toolkit
 
 // "Ricostruisci l'Orvessa": the black silhouette of the country, and beside it one region at
 // a time, its picture and its name. The child drags the picture onto the region's place;
 // a correct drop paints the region into the silhouette and offers the next one. When all
-// twenty are in place the child is praised and the puzzle window takes over.
+// twenty are in place the child is praised and the puzzle window takes over. A child stuck
+// on a region is shown its place.
 class FormOrvessa3 : public MapWindow
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ public:
     QLabel *Label3 = nullptr;         // the name of the region on offer
     QLabel *Label4 = nullptr;         // the instruction
     toolkit::DragDrop *dragDrop = nullptr;
+    toolkit::Beacon *help = nullptr; // outlines the place of the region on offer, once the child is stuck
 
 private:
     void Image1_DragDrop(int Index);

@@ -8,6 +8,7 @@
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
+#include "toolkit/Beacon.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
@@ -63,8 +64,23 @@ FormOrvessa5::FormOrvessa5()
     connect(dragDrop, &toolkit::DragDrop::dropped, this,
             [this](QWidget *, int index, QWidget *source) { Label4_DragDrop(index, source); });
     // A child who cannot read the boxes hears the name picked up, and matches by ear.
-    connect(dragDrop, &toolkit::DragDrop::pickedUp, this,
-            [this](QWidget *source) { frame->voice->sayName(toolkit::property(source, "Caption").toString()); });
+    connect(dragDrop, &toolkit::DragDrop::pickedUp, this, [this](QWidget *source) {
+        frame->voice->sayName(toolkit::property(source, "Caption").toString());
+        // A name the child is stuck on shows its capital again each time it is picked up;
+        // any other name shows none.
+        const int region = regionOf(source);
+        if (region >= 0 && frame->model->helpShown(region))
+            showHelpFor(region);
+        else
+            help->clear();
+    });
+    help = new toolkit::Beacon(client(), QStringLiteral("helpRing"));
+    connect(frame->model, &ExerciseModel::helpDue, this, &FormOrvessa5::showHelpFor);
+    frame->setHelpWords([](int region) {
+        return ExerciseFrame::HelpWords{Modulo1::Regioni[region],
+                                        tr("Aiuto: il capoluogo di %1 è %2.")
+                                            .arg(Modulo1::Regioni[region], Modulo1::Capoluoghi[region])};
+    });
 
     // The captions the name boxes were designed with; the first set replaces them.
     static const char *const DesignCaptions[Pairs] = {"GENNAIO", "FEBBRAIO", "MARZO", "APRILE",
@@ -109,7 +125,9 @@ void FormOrvessa5::ScombiccheraPosti()
 {
     setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
     frame->model->startRound();
+    help->clear();
     const QList<int> drawn = ExerciseModel::drawDistinctRegions(Pairs);
+    m_dealt = drawn;
     for (int i = 0; i < Pairs; ++i) {
         const int k = drawn[i];
         Label3[i]->setText(Modulo1::Regioni[k]);
@@ -140,7 +158,23 @@ void FormOrvessa5::Label4_DragDrop(int Index, QWidget *Source)
     const bool correct = toolkit::property(Source, "Index").toInt() == Index;
     if (correct)
         matchPair(Source, Index);
-    frame->model->answer(correct);
+    // Matched, the name needs its help no more.
+    if (correct && help->target() == Label4[Index])
+        help->clear();
+    frame->model->answer(correct, regionOf(Source));
+}
+
+int FormOrvessa5::regionOf(QWidget *name) const
+{
+    const int index = toolkit::property(name, "Index").toInt();
+    return index >= 0 && index < m_dealt.size() ? m_dealt[index] : -1;
+}
+
+void FormOrvessa5::showHelpFor(int region)
+{
+    const qsizetype box = m_dealt.indexOf(region);
+    if (box >= 0)
+        help->point(Label4[box]);
 }
 
 void FormOrvessa5::matchPair(QWidget *name, int Index)

@@ -9,13 +9,15 @@ class ExerciseFrame;
 class QLabel;
 
 namespace toolkit {
+class Beacon;
 class DragDrop;
-}
+} // namespace toolkit
 
 // "Abbina capoluoghi e regioni": seven region names on the left, the capitals of the same
 // seven regions on the right; the child drags each name onto its capital. Name box i and
 // capital box i belong to the same region, so a drop is judged by the boxes' indices. Every
-// seventh match deals a new set at once; the exercise goes on until the child leaves.
+// seventh match deals a new set at once; the exercise goes on until the child leaves. A
+// child stuck on a name is shown its capital's box whenever that name is carried.
 class FormOrvessa5 : public toolkit::Window
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
     QLabel *Label3[7] = {}; // region names, dragged
     QLabel *Label4[7] = {}; // capitals, where the names are dropped
     toolkit::DragDrop *dragDrop = nullptr;
+    toolkit::Beacon *help = nullptr; // rings the capital of a name the child is stuck on
 
 private:
     // The start step: once each time the window is opened, when it first becomes active.
@@ -36,6 +39,11 @@ private:
     void MescolaNomi();
     void Label4_DragDrop(int Index, QWidget *Source);
     void matchPair(QWidget *name, int Index);
+    // The region of a name box in the set on show.
+    int regionOf(QWidget *name) const;
+    void showHelpFor(int region);
+
+    QList<int> m_dealt; // the regions of the set on show, by box index
 
     bool m_started = false;
 };

@@ -59,6 +59,26 @@
         <source>Bravo!</source>
         <translation>Well done!</translation>
     </message>
+    <message>
+        <source>Tutte giuste al primo tentativo!</source>
+        <translation>All right at the first try!</translation>
+    </message>
+    <message>
+        <source>Da ripassare:</source>
+        <translation>Worth practising again:</translation>
+    </message>
+    <message>
+        <source>1 errore</source>
+        <translation>1 mistake</translation>
+    </message>
+    <message>
+        <source>%1 errori</source>
+        <translation>%1 mistakes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseVoice</name>
@@ -115,6 +135,10 @@
     <message>
         <source>Trova: %1</source>
         <translation>Find: %1</translation>
+    </message>
+    <message>
+        <source>Aiuto: %1 è il quadratino %2 di %3.</source>
+        <translation>Help: %1 is square %2 of %3.</translation>
     </message>
 </context>
 <context>
@@ -173,6 +197,10 @@
         <source>Metti al suo posto: %1</source>
         <translation>Put in its place: %1</translation>
     </message>
+    <message>
+        <source>Aiuto: il posto di %1 è il posto %2 di %3.</source>
+        <translation>Help: the place of %1 is place %2 of %3.</translation>
+    </message>
 </context>
 <context>
     <name>FormOrvessa5</name>
@@ -183,6 +211,10 @@
     <message>
         <source>Capoluogo</source>
         <translation>Capital city</translation>
+    </message>
+    <message>
+        <source>Aiuto: il capoluogo di %1 è %2.</source>
+        <translation>Help: the capital of %1 is %2.</translation>
     </message>
 </context>
 <context>

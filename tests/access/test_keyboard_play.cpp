@@ -225,7 +225,11 @@ private slots:
         QCOMPARE(keys.sounds.size(), 24);
         QCOMPARE(keys.sounds, mouse.sounds);
         QCOMPARE(keys.map, mouse.map);
-        QCOMPARE(keys.messages, QStringList{QStringLiteral("Bravo!")});
+        // "Bravo!" reviews the four questions answered wrongly once, alike by keys and mouse.
+        QCOMPARE(keys.messages.size(), 1);
+        QVERIFY(keys.messages[0].startsWith(QStringLiteral("Bravo!\n\nDa ripassare:\n")));
+        QCOMPARE(keys.messages[0].count(QStringLiteral(": 1 errore")), 4);
+        QCOMPARE(keys.messages, mouse.messages);
         QCOMPARE(keys.openAfter, QStringList{QStringLiteral("FormPuzzle")});
         QCOMPARE(keys.openAfter, mouse.openAfter);
     }
@@ -269,7 +273,10 @@ private slots:
         QCOMPARE(byHand[0].steps.last(), QStringLiteral("20/4"));
         QCOMPARE(byHand[0].steps, byHand[1].steps);
         QCOMPARE(byHand[0].sounds, byHand[1].sounds);
-        QCOMPARE(byHand[0].messages, QStringList{QStringLiteral("Bravo!")});
+        QCOMPARE(byHand[0].messages.size(), 1);
+        QVERIFY(byHand[0].messages[0].startsWith(QStringLiteral("Bravo!\n\nDa ripassare:\n")));
+        QCOMPARE(byHand[0].messages[0].count(QStringLiteral(": 1 errore")), 4);
+        QCOMPARE(byHand[0].messages, byHand[1].messages);
         QCOMPARE(byHand[0].openAfter, QStringList{QStringLiteral("FormPuzzle")});
     }
 

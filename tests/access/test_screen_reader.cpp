@@ -264,6 +264,44 @@ private slots:
         QCOMPARE(harness.messages.size(), 1);
     }
 
+    // Stuck on a question, a listener hears where the answer is with the third wrong
+    // answer's outcome, in the words the button asked already carries, in one sentence.
+    void helpIsHeardInTheWordsOfTheButtons_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected"); // %1 the name asked, %2 the button's number
+        QTest::newRow("Colora le regioni") << "FormOrvessa2" << "it_IT"
+            << "Sbagliato. Esatti 0, errati 3. Aiuto: %1 è il quadratino %2 di 20. Trova: %1";
+        QTest::newRow("Capoluoghi di regione") << "FormOrvessa4" << "it_IT"
+            << "Sbagliato. Esatti 0, errati 3. Aiuto: %1 è il quadratino %2 di 20. Trova: %1";
+        QTest::newRow("English") << "FormOrvessa2" << "en_GB"
+            << "Not that one. 0 right, 3 wrong. Help: %1 is square %2 of 20. Find: %1";
+    }
+    void helpIsHeardInTheWordsOfTheButtons()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        Harness harness(31);
+        QCOMPARE(toolkit::installTranslations(QLocale(language)), language.left(2));
+        auto *form = qobject_cast<FormColora *>(windows().show(window));
+        QVERIFY(testing::activate(form));
+        FocusListener listener;
+        const QString asked = form->Label3->text();
+        QPushButton *right = form->Command1[regionNamed(asked)];
+        // The number the button asked is heard by: "Quadratino 9 di 20 sulla mappa".
+        const QString number = right->accessibleName().section(QLatin1Char(' '), 1, 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+$")).match(number).hasMatch());
+        QVERIFY(tabTo(form->Command1[(regionNamed(asked) + 5) % 20]));
+        press(Qt::Key_Space);
+        press(Qt::Key_Space);
+        listener.said();
+        press(Qt::Key_Space);
+        QCOMPARE(listener.said(), QStringList{expected.arg(asked, number)});
+        QCOMPARE(form->Label3->text(), asked);
+    }
+
     void theRebuildIsPlayedByEar()
     {
         Harness harness(77);

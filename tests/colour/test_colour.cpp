@@ -11,8 +11,12 @@
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FloodFill.h"
 #include "toolkit/FittedLabel.h"
+#include "toolkit/Beacon.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Translations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -64,6 +68,7 @@ class TestColour : public QObject
 
 private slots:
     void initTestCase() { registerForms(); }
+    void cleanup() { toolkit::installTranslations(QLocale(QStringLiteral("it_IT"))); }
 
     void opensWithAQuestionAndABlankMap_data()
     {
@@ -180,10 +185,12 @@ private slots:
         FormColora *form = open(window);
         const QImage blank = form->surface->image();
         QSet<int> seen;
+        QStringList review;
         for (int n = 0; n < regions::Count; ++n) {
             const int i = asked(form);
             QVERIFY(!seen.contains(i));
             seen.insert(i);
+            review.append(form->Label3->text() + QStringLiteral(": 1 errore"));
             QTest::mouseClick(form->Command1[(i + 7) % regions::Count], Qt::LeftButton); // wrong first
             if (n < regions::Count - 1)
                 QTest::mouseClick(form->Command1[i], Qt::LeftButton);
@@ -194,12 +201,106 @@ private slots:
         const int last = asked(form);
         QTest::mouseClick(form->Command1[last], Qt::LeftButton);
         QCOMPARE(harness.messages.size(), 1);
-        QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!"));
+        // "Bravo!", and below it every region (or capital) with its wrong answer, in the
+        // order they were asked.
+        QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!\n\nDa ripassare:\n") + review.join(QLatin1Char('\n')));
         QCOMPARE(harness.messages[0].title, QStringLiteral("orvessa"));
         QCOMPARE(harness.messages[0].icon, toolkit::MessageIcon::None);
         QCOMPARE(Modulo1::NumeroEsatti, qint16(regions::Count));
         QCOMPARE(Modulo1::NumeroErrati, qint16(regions::Count));
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormPuzzle")});
+        Harness::flushDeletes();
+    }
+
+    // Three wrong clicks for one question ring its button: blinking, then steady until it
+    // is clicked; every further wrong click shows it again. The question, the counts, the
+    // faces, the clips and the focus are as without it.
+    void helpRingsTheButtonAskedFromTheThirdWrongClick_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Colora le regioni") << "FormOrvessa2";
+        QTest::newRow("Capoluoghi di regione") << "FormOrvessa4";
+    }
+    void helpRingsTheButtonAskedFromTheThirdWrongClick()
+    {
+        QFETCH(QString, window);
+        Harness harness(21);
+        auto *form = testing::openExercise<FormColora>(window, testing::OpenUntil::Active);
+        QVERIFY(form);
+        const int i = asked(form);
+        const QString question = form->Label3->text();
+        QPushButton *wrong = form->Command1[(i + 3) % regions::Count];
+        wrong->setFocus();
+        for (int n = 1; n <= 4; ++n) {
+            QTest::mouseClick(wrong, Qt::LeftButton);
+            const bool helped = n >= 3;
+            QCOMPARE(form->help->target(), helped ? form->Command1[i] : nullptr);
+            QCOMPARE(form->help->ring()->isVisible(), helped);
+            QCOMPARE(form->help->isBlinking(), helped);
+            QCOMPARE(form->Label3->text(), question);
+            QCOMPARE(form->frame->EtichettaErrati->text(), toolkit::numberText(qint16(n)));
+            QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral("0"));
+            QVERIFY(form->frame->ComandoIconaNo->isVisible() && !form->frame->ComandoIconaSi->isVisible());
+            QCOMPARE(harness.sounds.played, QStringList(n, QStringLiteral(ORVESSA_PROGRAM_DIR "/suoni/no.wav")));
+            QCOMPARE(QApplication::focusWidget(), wrong);
+        }
+        // The ring stands around the button asked, outside where the keyboard's would be.
+        const QRect button = form->Command1[i]->geometry();
+        QCOMPARE(form->help->ring()->geometry(), button.adjusted(-8, -8, 8, 8));
+        // After the blink it stays, and the child still gives the answer.
+        QTRY_VERIFY(!form->help->isBlinking());
+        QVERIFY(form->help->ring()->isVisible());
+        QTest::mouseClick(form->Command1[i], Qt::LeftButton);
+        QVERIFY(asked(form) != i);
+        QCOMPARE(form->help->target(), nullptr);
+        QVERIFY(!form->help->ring()->isVisible());
+        QCOMPARE(form->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
+    }
+
+    // "Bravo!" reviews the series, in either language: the regions (capitals) that needed
+    // more than one try in the order asked, with their wrong answers; or praise. Row: the
+    // wrong clicks before each right one, by question; the text with the names of the
+    // questions answered wrongly, in turn, for %1, %2.
+    void bravoReviewsTheSeries_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<int>>("wrongByQuestion");
+        QTest::addColumn<QString>("expected");
+        QList<int> none(regions::Count, 0);
+        QList<int> two = none;
+        two[2] = 3;
+        two[9] = 1;
+        QTest::newRow("regions, all right") << "FormOrvessa2" << "it_IT" << none
+                                            << "Bravo!\n\nTutte giuste al primo tentativo!";
+        QTest::newRow("regions, English") << "FormOrvessa2" << "en_GB" << two
+                                          << "Well done!\n\nWorth practising again:\n%1: 3 mistakes\n%2: 1 mistake";
+        QTest::newRow("capitals") << "FormOrvessa4" << "it_IT" << two
+                                  << "Bravo!\n\nDa ripassare:\n%1: 3 errori\n%2: 1 errore";
+        QTest::newRow("capitals, all right, English") << "FormOrvessa4" << "en_GB" << none
+                                                      << "Well done!\n\nAll right at the first try!";
+    }
+    void bravoReviewsTheSeries()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        QFETCH(QList<int>, wrongByQuestion);
+        QFETCH(QString, expected);
+        Harness harness(31);
+        QCOMPARE(toolkit::installTranslations(QLocale(language)), language.left(2));
+        FormColora *form = open(window);
+        for (int wrong : wrongByQuestion) {
+            const int i = asked(form);
+            for (int n = 0; n < wrong; ++n)
+                QTest::mouseClick(form->Command1[(i + 1 + n) % regions::Count], Qt::LeftButton);
+            if (wrong > 0)
+                expected = expected.arg(form->Label3->text());
+            QTest::mouseClick(form->Command1[i], Qt::LeftButton);
+        }
+        QCOMPARE(harness.messages.size(), 1);
+        QCOMPARE(harness.messages[0].text, expected);
+        QCOMPARE(harness.messages[0].icon, toolkit::MessageIcon::None);
+        QCOMPARE(harness.messages[0].buttons, toolkit::MessageButtons::Ok);
         Harness::flushDeletes();
     }
 

@@ -115,6 +115,115 @@ private slots:
                                  QStringLiteral("asked")}));
     }
 
+    // Help comes at the third wrong answer to the same question and with every wrong one
+    // after it, never before and never for a question answered right: played from seeds,
+    // each row a child's answers to the first question ('x' wrong, 'o' right), then the
+    // answers after which help came (counted from 1).
+    void helpComesFromTheThirdWrongAnswer_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QList<int>>("helped");
+        QTest::newRow("right at once") << 1ull << "o" << QList<int>{};
+        QTest::newRow("two wrong, then right") << 2ull << "xxo" << QList<int>{};
+        QTest::newRow("third wrong") << 3ull << "xxx" << QList<int>{3};
+        QTest::newRow("fourth and fifth again") << 4ull << "xxxxxo" << QList<int>{3, 4, 5};
+    }
+    void helpComesFromTheThirdWrongAnswer()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QString, answers);
+        QFETCH(QList<int>, helped);
+        toolkit::programRandom().seed(seed);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        model.startRound();
+        model.askNext();
+        const int question = model.currentRegion();
+        QSignalSpy help(&model, &ExerciseModel::helpDue);
+        QList<int> came;
+        for (qsizetype n = 0; n < answers.size(); ++n) {
+            model.answer(answers[n] == QLatin1Char('o'));
+            if (model.helpFor() >= 0) {
+                QCOMPARE(model.helpFor(), question);
+                came.append(int(n + 1));
+            }
+        }
+        QCOMPARE(came, helped);
+        QCOMPARE(help.size(), helped.size());
+        for (const QList<QVariant> &signal : help)
+            QCOMPARE(signal.at(0).toInt(), question);
+        // Counted as ever, the wrong ones too; answered right, its help is over.
+        QCOMPARE(int(ExerciseModel::wrongCount()), int(answers.count(QLatin1Char('x'))));
+        QCOMPARE(model.helpShown(question), !helped.isEmpty() && !answers.endsWith(QLatin1Char('o')));
+        // The next question starts without help.
+        if (answers.endsWith(QLatin1Char('o'))) {
+            model.answer(false);
+            QCOMPARE(model.helpFor(), -1);
+            QVERIFY(!model.helpShown(model.currentRegion()));
+        }
+    }
+
+    // The help and the review follow the region the window names where the whole set is on
+    // show: three wrong drops of one name bring its help, another name's do not add to it.
+    void wholeSetHelpFollowsTheNameAnswered()
+    {
+        ExerciseModel model(7, ExerciseModel::Asking::WholeSet);
+        model.startRound();
+        model.answer(false, 4);
+        model.answer(false, 9);
+        model.answer(false, 4);
+        QCOMPARE(model.helpFor(), -1);
+        model.answer(false, 4);
+        QCOMPARE(model.helpFor(), 4);
+        QVERIFY(model.helpShown(4) && !model.helpShown(9));
+        model.answer(true, 4);
+        QVERIFY(!model.helpShown(4));
+        QCOMPARE(model.review(), (QList<ExerciseModel::Miss>{{4, 3}, {9, 1}}));
+        model.startRound();
+        QVERIFY(model.review().isEmpty());
+        QCOMPARE(model.wrongTries(4), 0);
+    }
+
+    // A whole series from seeds, with wrong answers on some questions: the review lists
+    // exactly those regions, in the order asked, with their wrong answers; a series with
+    // none reviews nothing. Row: the wrong answers before the right one, by question number.
+    void reviewListsTheRegionsWithWrongAnswers_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QList<int>>("wrongByQuestion");
+        QTest::newRow("all right") << 11ull << QList<int>(regions::Count, 0);
+        QList<int> some(regions::Count, 0);
+        some[0] = 1;
+        some[6] = 4;
+        some[19] = 2;
+        QTest::newRow("first, seventh, last") << 12ull << some;
+        QTest::newRow("every one once") << 13ull << QList<int>(regions::Count, 1);
+    }
+    void reviewListsTheRegionsWithWrongAnswers()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QList<int>, wrongByQuestion);
+        toolkit::programRandom().seed(seed);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        QSignalSpy ended(&model, &ExerciseModel::roundCompleted);
+        model.startRound();
+        model.askNext();
+        QList<ExerciseModel::Miss> expected;
+        for (int wrong : wrongByQuestion) {
+            const int region = model.currentRegion();
+            for (int n = 0; n < wrong; ++n)
+                model.answer(false);
+            if (wrong > 0)
+                expected.append({region, wrong});
+            // Halfway through, the score is reset: the round's review stays.
+            if (model.correctInRound() == regions::Count / 2)
+                model.resetScore();
+            model.answer(true);
+        }
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(model.review(), expected);
+    }
+
     void countsStopAt32767_data()
     {
         QTest::addColumn<bool>("correct");

@@ -8,6 +8,7 @@
 #include "forms/FormOrvessa5.h"
 #include "forms/Forms.h"
 #include "WindowNames.h"
+#include "toolkit/Beacon.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/Fonts.h"
@@ -332,6 +333,47 @@ private slots:
         // A further match keeps the colour that is not black.
         match(w, 1);
         QCOMPARE(background(w), next);
+    }
+
+    // Three wrong drops of one name ring its capital's box; picking up another name takes
+    // the ring away, picking up that name again brings it back, and matching it ends it.
+    // The board, the counts and the clips are as without it.
+    void helpRingsTheCapitalOfANameDroppedWrongThreeTimes()
+    {
+        Session harness;
+        FormOrvessa5 *w = openExercise();
+        QVERIFY(w);
+        const Scene before(w);
+        for (int n = 1; n <= 3; ++n) {
+            drag(w->Label3[0], w->Label4[n]);
+            QCOMPARE(w->help->target(), n == 3 ? w->Label4[0] : nullptr);
+        }
+        QVERIFY(w->help->ring()->isVisible() && w->help->isBlinking());
+        QCOMPARE(w->help->ring()->geometry(), w->Label4[0]->geometry().adjusted(-8, -8, 8, 8));
+        QCOMPARE(w->frame->EtichettaErrati->text(), QStringLiteral(" 3"));
+        QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral("0"));
+        QCOMPARE(harness.sounds.played.size(), 3);
+        QVERIFY(harness.sounds.played.last().endsWith(QStringLiteral("/suoni/no.wav")));
+        const Scene after(w);
+        QCOMPARE(after.names, before.names);
+        QCOMPARE(after.capitals, before.capitals);
+        QCOMPARE(after.tops, before.tops);
+
+        drag(w->Label3[5], w->Label4[6]);
+        QCOMPARE(w->help->target(), nullptr);
+        QVERIFY(!w->help->ring()->isVisible());
+
+        QWidget *name = w->Label3[0];
+        const QPoint capital = name->mapFromGlobal(w->Label4[0]->mapToGlobal(QPoint(20, 10)));
+        QTest::mousePress(name, Qt::LeftButton, {}, name->rect().center());
+        QCOMPARE(w->help->target(), w->Label4[0]);
+        QVERIFY(w->help->ring()->isVisible());
+        QTest::mouseMove(name, capital);
+        QTest::mouseRelease(name, Qt::LeftButton, {}, capital);
+        QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
+        QCOMPARE(w->frame->EtichettaErrati->text(), QStringLiteral(" 4"));
+        QCOMPARE(w->help->target(), nullptr);
+        QVERIFY(!w->help->ring()->isVisible());
     }
 
     void releaseOverAnythingButACapitalChangesNothing_data()

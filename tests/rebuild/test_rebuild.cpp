@@ -11,6 +11,7 @@
 #include "forms/Forms.h"
 #include "WindowNames.h"
 #include "toolkit/Colour.h"
+#include "toolkit/Beacon.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -372,6 +373,41 @@ private slots:
         QCOMPARE(w->frame->EtichettaEsatti->text(), placedBefore ? QStringLiteral(" 2") : QStringLiteral(" 1"));
     }
 
+    // Three wrong drops of the region on offer outline its place on the silhouette; the
+    // drop on it is still the child's, through the outline.
+    void helpOutlinesThePlaceFromTheThirdWrongDrop()
+    {
+        Session harness;
+        FormOrvessa3 *w = openExercise();
+        QVERIFY(w);
+        const int k = offered(w);
+        const QPoint at = pointOnlyIn((k + 7) % Regions, k);
+        const Scene before(w);
+        for (int n = 1; n <= 4; ++n) {
+            dragTo(w, at);
+            QCOMPARE(w->help->target(), n >= 3 ? w->Image1[k] : nullptr);
+            QCOMPARE(w->help->isBlinking(), n >= 3);
+        }
+        QVERIFY(w->help->ring()->isVisible());
+        QCOMPARE(w->help->ring()->geometry(), w->Image1[k]->geometry().adjusted(-8, -8, 8, 8));
+        QCOMPARE(w->frame->EtichettaErrati->text(), QStringLiteral(" 4"));
+        QCOMPARE(harness.sounds.played.size(), 4);
+        const Scene after(w);
+        QCOMPARE(after.name, before.name);
+        QCOMPARE(after.correct, before.correct);
+        QCOMPARE(after.esatti, before.esatti);
+        QCOMPARE(after.picture, before.picture);
+        QCOMPARE(after.zonePictures, before.zonePictures);
+        // The outline is what changed on the silhouette.
+        QVERIFY(after.silhouette != before.silhouette);
+
+        dragTo(w, zoneRect(k).center());
+        QVERIFY(offered(w) != k);
+        QCOMPARE(w->frame->EtichettaEsatti->text(), QStringLiteral(" 1"));
+        QCOMPARE(w->help->target(), nullptr);
+        QVERIFY(!w->help->ring()->isVisible());
+    }
+
     void releaseOutsideEveryZoneChangesNothing_data()
     {
         QTest::addColumn<QString>("over");
@@ -463,7 +499,7 @@ private slots:
         QCOMPARE(windowsAtBravo, QStringList{QStringLiteral("FormOrvessa3")});
         QCOMPARE(harness.messages.size(), 1);
         const toolkit::MessageRequest bravo = harness.messages.first();
-        QCOMPARE(bravo.text, QStringLiteral("Bravo!"));
+        QCOMPARE(bravo.text, QStringLiteral("Bravo!\n\nTutte giuste al primo tentativo!"));
         QCOMPARE(bravo.icon, toolkit::MessageIcon::None);
         QCOMPARE(bravo.buttons, toolkit::MessageButtons::Ok);
         QCOMPARE(bravo.title, QStringLiteral("orvessa"));
@@ -633,7 +669,7 @@ private slots:
         QVERIFY(!alive || !alive->isVisible());
         Harness::flushDeletes();
         QCOMPARE(harness.messages.size(), 1);
-        QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!"));
+        QCOMPARE(harness.messages[0].text, QStringLiteral("Bravo!\n\nTutte giuste al primo tentativo!"));
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormPuzzle")});
         QCOMPARE(Modulo1::NumeroEsatti, qint16(Regions));
     }

@@ -11,6 +11,7 @@
 #include "forms/FormOrvessa3.h"
 #include "forms/FormOrvessa5.h"
 #include "forms/FormPuzzle.h"
+#include "toolkit/Beacon.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
 #include "toolkit/MessageBox.h"
@@ -107,6 +108,12 @@ QString answerName(toolkit::MessageAnswer answer)
     return QStringLiteral("OK");
 }
 
+// The praise at the end of a series: "Bravo!", then the review of the series below it.
+bool isBravo(const toolkit::MessageRequest &request)
+{
+    return request.text.startsWith(QLatin1String("Bravo!\n\n"));
+}
+
 // The boxes the program shows while all is well: its two questions, the praise at the end
 // of a series and the About box, which opens with the program's name. (The puzzle's
 // apology when it cannot be played is not among them.)
@@ -118,7 +125,7 @@ bool isKnownMessage(const toolkit::MessageRequest &request)
     if (question)
         return request.text == QLatin1String("Vuoi uscire dal programma?")
                || request.text == QStringLiteral("Vuoi tornare al menù?");
-    if (request.text == QLatin1String("Bravo!"))
+    if (isBravo(request))
         return request.icon == MessageIcon::None && request.buttons == MessageButtons::Ok
                && request.title == DefaultMessageTitle;
     return request.icon == MessageIcon::Information && request.buttons == MessageButtons::Ok
@@ -142,7 +149,7 @@ Monkey::Monkey(quint64 seed)
     toolkit::setMessageResponder([this](const toolkit::MessageRequest &request) {
         if (!isKnownMessage(request))
             m_strangeMessage = request.text;
-        if (request.text == QLatin1String("Bravo!"))
+        if (isBravo(request))
             ++m_bravo;
         const auto answer = request.buttons == toolkit::MessageButtons::Ok ? toolkit::MessageAnswer::Ok
                             : m_replies.below(2) == 0                    ? toolkit::MessageAnswer::Yes
@@ -557,12 +564,51 @@ QString Monkey::check()
             return QStringLiteral("\"Bravo!\" came up but %1 stayed open").arg(m_windowName);
         if (const QString failure = checkSeries(now, correct); !failure.isEmpty())
             return failure;
+        if (const QString failure = checkHelp(now, wrong); !failure.isEmpty())
+            return failure;
     }
     if (!now)
         return {};
     if (QApplication::activeWindow() != now)
         return QStringLiteral("%1 is open but never became the active window").arg(m_windowName);
     return checkCounters(now);
+}
+
+QString Monkey::checkHelp(toolkit::Window *now, int wrong)
+{
+    const auto *frame = now->findChild<ExerciseFrame *>();
+    const auto *help = now->findChild<toolkit::Beacon *>();
+    if (!frame || !frame->model || !help)
+        return {};
+    const ExerciseModel *model = frame->model;
+    const QWidget *expected = nullptr;
+    if (const auto *map = qobject_cast<FormColora *>(now)) {
+        if (model->helpShown(model->currentRegion()))
+            expected = map->Command1[model->currentRegion()];
+    } else if (const auto *rebuild = qobject_cast<FormOrvessa3 *>(now)) {
+        if (model->helpShown(model->currentRegion()))
+            expected = rebuild->Image1[model->currentRegion()];
+    } else if (const auto *match = qobject_cast<FormOrvessa5 *>(now)) {
+        // Help for a name shows on its capital's box, at most one at a time.
+        const QWidget *target = help->target();
+        if (!target)
+            return {};
+        const int capital = int(std::find(std::begin(match->Label4), std::end(match->Label4), target) - match->Label4);
+        if (capital == 7)
+            return QStringLiteral("the help rings something other than a capital");
+        const QString *named = std::find(Modulo1::Capoluoghi, Modulo1::Capoluoghi + regions::Count,
+                                         match->Label4[capital]->text());
+        if (!model->helpShown(int(named - Modulo1::Capoluoghi)))
+            return QStringLiteral("the help rings %1, whose name needs none").arg(match->Label4[capital]->text());
+        expected = target;
+    }
+    if (help->target() != expected)
+        return QStringLiteral("the help rings %1 instead of %2")
+            .arg(help->target() ? help->target()->objectName() : QStringLiteral("nothing"),
+                 expected ? expected->objectName() : QStringLiteral("nothing"));
+    if (wrong > 0 && model->helpFor() >= 0)
+        ++m_tally.helped;
+    return {};
 }
 
 QString Monkey::checkWindowChange(toolkit::Window *now, int bravo)
@@ -686,7 +732,7 @@ QString Monkey::summary() const
         QStringLiteral("windows opened: ") + list(m_tally.opened),
         QStringLiteral("series completed: ") + list(m_tally.series),
         QStringLiteral("puzzles shown: %1, solved: %2").arg(m_tally.opened.value(QStringLiteral("FormPuzzle"))).arg(m_tally.solved),
-        QStringLiteral("answers heard: %1 right, %2 wrong").arg(m_tally.correct).arg(m_tally.wrong),
+        QStringLiteral("answers heard: %1 right, %2 wrong, %3 with help").arg(m_tally.correct).arg(m_tally.wrong).arg(m_tally.helped),
         QStringLiteral("gestures: ") + list(m_tally.gestures),
         QStringLiteral("messages answered: ") + list(m_tally.messages),
     }

@@ -25,8 +25,9 @@ class Window;
 //
 // After every gesture it checks what must always hold: exactly one window is open (or the
 // program has ended, and the monkey starts it again), no closed window lingers, the answer
-// counters equal the answers heard since the last reset, and no region is asked twice in a
-// series of twenty. Everything it does comes from the seed, so a failure replays; only the
+// counters equal the answers heard since the last reset, no region is asked twice in a
+// series of twenty, and the help rings the answer of the question the child is stuck on and
+// nothing else. Everything it does comes from the seed, so a failure replays; only the
 // puzzle shuffles from the clock, and the monkey's choices never depend on how it fell.
 class Monkey
 {
@@ -49,6 +50,7 @@ public:
         int solved = 0;                 // puzzles put back together
         int correct = 0;                // answers heard
         int wrong = 0;
+        int helped = 0;                 // wrong answers that brought help
     };
     const Tally &tally() const { return m_tally; }
 
@@ -91,6 +93,7 @@ private:
     QString checkWindowChange(toolkit::Window *now, int bravo);
     QString checkSeries(toolkit::Window *now, int correct);
     QString checkCounters(toolkit::Window *now);
+    QString checkHelp(toolkit::Window *now, int wrong);
     void beginWindow(toolkit::Window *window);
 
     int below(int n) { return m_random.below(n); }

@@ -53,7 +53,8 @@ private slots:
             qWarning().noquote() << failure; // in full: a test message is cut short
         QVERIFY2(failure.isEmpty(), qPrintable(failure.section(QLatin1Char('\n'), 0, 0)));
 
-        // A play of full length got everywhere: every window, a finished series, a new start.
+        // A play of full length got everywhere: every window, a finished series, help for a
+        // question answered wrongly three times, a new start.
         if (actions < DefaultActions)
             return;
         const Monkey::Tally &tally = monkey.tally();
@@ -61,6 +62,7 @@ private slots:
                                    "FormOrvessa4", "FormOrvessa5", "FormPuzzle"})
             QVERIFY2(tally.opened.value(QLatin1String(window)) > 0, window);
         QVERIFY(!tally.series.isEmpty());
+        QVERIFY(tally.helped > 0);
         QVERIFY(tally.runs > 1);
     }
 };

@@ -120,6 +120,7 @@ private slots:
         const auto click = [form](int region) { QTest::mouseClick(form->Command1[region], Qt::LeftButton); };
         QTRY_COMPARE(log.said(), QStringList{question()});
         QStringList expected = log.said();
+        const QString first = form->Label3->text();
 
         click((form->RegioneCorrente() + 1) % regions::Count);
         letTheVoiceFinish();
@@ -134,9 +135,51 @@ private slots:
         expected.append(question());
         QCOMPARE(log.said(), expected);
 
+        // "Bravo!" and the review at once: the first question had a wrong answer.
         expectSaidAfterTheClip(log, session, [&] { click(form->RegioneCorrente()); },
-                               [] { return SpeechLog::say(QStringLiteral("Bravo!")); });
-        QCOMPARE(session.messages.first().text, QStringLiteral("Bravo!"));
+                               [&] { return SpeechLog::say("Bravo! Da ripassare: " + first + ": 1 errore"); });
+        QCOMPARE(session.messages.first().text, "Bravo!\n\nDa ripassare:\n" + first + ": 1 errore");
+    }
+
+    // Stuck on a question, the child hears its name again once the third wrong answer's
+    // clip is over; the first two wrong answers say nothing.
+    void helpSaysTheNameAgainAtTheThirdWrongAnswer_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("colour") << QString(windowName::Colour);
+        QTest::newRow("capitals") << QString(windowName::Capitals);
+        QTest::newRow("rebuild") << QString(windowName::Rebuild);
+    }
+    void helpSaysTheNameAgainAtTheThirdWrongAnswer()
+    {
+        QFETCH(QString, window);
+        VoiceSession session;
+        SpeechLog log;
+        auto *shown = openExercise<toolkit::Window>(window, OpenUntil::Active);
+        QVERIFY(shown);
+        auto *label = shown->findChild<QLabel *>(QStringLiteral("Label3"));
+        const QString name = label->text();
+        std::function<void()> wrong;
+        if (auto *map = qobject_cast<FormColora *>(shown)) {
+            wrong = [map] { QTest::mouseClick(map->Command1[(map->RegioneCorrente() + 1) % regions::Count], Qt::LeftButton); };
+        } else {
+            auto *rebuild = qobject_cast<FormOrvessa3 *>(shown);
+            // A place whose centre lies outside the rectangle of the region offered.
+            const QRect offered = rebuild->Image1[rebuild->RegioneCorrente()]->geometry();
+            QWidget *other = nullptr;
+            for (QLabel *place : rebuild->Image1)
+                if (!offered.contains(place->geometry().center()))
+                    other = place;
+            QVERIFY(other);
+            wrong = [rebuild, other] { dragTo(rebuild->Image2, centreOf(other)); };
+        }
+        QTRY_COMPARE(log.said(), QStringList{SpeechLog::say(name)});
+        wrong();
+        wrong();
+        letTheVoiceFinish();
+        QCOMPARE(log.said().size(), 1);
+        expectSaidAfterTheClip(log, session, wrong, [&] { return SpeechLog::say(name); });
+        QCOMPARE(label->text(), name);
     }
 
     // The rebuild exercise says the region it offers, the next one after the clip.
