@@ -7,7 +7,8 @@
 #include "Traduzioni.h"
 
 // The rules and the drawing of one game, and the view they show in as the drawing sees it.
-struct Gioco::Interni final : Disegno::Tela
+// The library's own: a program linking it sees none of this.
+struct Q_DECL_HIDDEN Gioco::Interni final : Disegno::Tela
 {
     Interni(Vista &vista, component::Site *site, std::unique_ptr<component::Timer> timer)
         : vista(vista),
