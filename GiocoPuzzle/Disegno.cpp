@@ -69,7 +69,7 @@ struct Disegno::Passo
 {
     enum class Cosa { Adatta, Quadro, Vuoto, Inverti } cosa;
     QSize dimensione;
-    std::shared_ptr<const Quadro> quadro;
+    std::unique_ptr<const Quadro> quadro;
     QRect casella;
 };
 
@@ -130,7 +130,7 @@ void Disegno::pulisci()
 
 void Disegno::disegna(const Griglia &board)
 {
-    auto quadro = std::make_shared<Quadro>();
+    auto quadro = std::make_unique<Quadro>();
     quadro->dimensione = dimensioneVoluta();
     quadro->righe = m_partita.Righe();
     quadro->colonne = m_partita.Colonne();
