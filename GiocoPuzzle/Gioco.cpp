@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
+// The game as its views use it: the rules, the drawing and the texts joined to one view.
 #include "Gioco.h"
 
 #include "Disegno.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
+// The game's rules: what a property write sets off, the shuffles, the moves and the solved
+// tests, and the blink's timing. What changes on screen is only said, never drawn here.
 #include "Partita.h"
 
 #include <component/ErrorCode.h>
