@@ -18,11 +18,18 @@
 
 class QPainter;
 
-// The puzzle game without a toolkit view: the properties and what their writes set off,
-// the shuffles, the moves by pointer and by keyboard, the solved tests, the blink, and the
-// drawing onto a retained image. A view (the widget, the Qt Quick item) shows the image,
-// passes on pointer releases and keys, and tells the game its size; the game asks the view
-// to resize and to repaint through Vista.
+// The puzzle game without a toolkit view, as views and hosts use it. A view (the widget, the
+// Qt Quick item) shows its picture, passes on pointer releases and keys, and tells it its size;
+// the game asks the view to resize and to repaint through Vista.
+//
+// Inside, each of its three jobs has a file of its own, and a move goes one way through them:
+// - Partita: the rules (properties, shuffles, moves, solved tests, the blink's timing). It
+//   takes the view's input, changes the board, and says what changed; it draws nothing.
+// - Disegno: the drawing (the retained image at the screen's density, tiles, lines, the
+//   inverted tile, the blink's frames, the keyboard's cursor). It draws what the rules said
+//   changed, reading the board and the game's state, and changes neither.
+// - Testi: what a person is told (the accessible name and description), read from the rules.
+// This class joins them to the view, and publishes them unchanged.
 //
 // Property writes and MischiaCaselle throw component::Failure when the work they set off
 // fails; the view turns that into what its host expects.
@@ -50,6 +57,7 @@ public:
     // timer stands in for Timer1; by default a real one.
     Gioco(Vista &vista, component::Site *site, std::unique_ptr<component::Timer> timer = {},
           QObject *parent = nullptr);
+    ~Gioco() override;
 
     // A new instance's values; the saved ones read from a bag, and written to one.
     void initNew();
@@ -59,19 +67,19 @@ public:
     void save(component::PropertyBag &bag) const;
 
     // The published properties.
-    QVariant Picture() const { return m_picture; }
+    QVariant Picture() const;
     void setPicture(const QVariant &picture);
-    qint16 Righe() const { return m_righe; }
+    qint16 Righe() const;
     void setRighe(qint16 righe);
-    qint16 Colonne() const { return m_colonne; }
+    qint16 Colonne() const;
     void setColonne(qint16 colonne);
-    quint32 ColoreLinea() const { return m_coloreLinea; }
+    quint32 ColoreLinea() const;
     void setColoreLinea(quint32 colore);
-    qint16 SpessoreLinea() const { return m_spessoreLinea; }
+    qint16 SpessoreLinea() const;
     void setSpessoreLinea(qint16 spessore);
-    bool SeLampeggiare() const { return m_seLampeggiare; }
+    bool SeLampeggiare() const;
     void setSeLampeggiare(bool lampeggiare);
-    bool PuzzleAScambio() const { return m_puzzleAScambio; }
+    bool PuzzleAScambio() const;
     void setPuzzleAScambio(bool scambio);
 
     void MischiaCaselle();
@@ -80,14 +88,14 @@ public:
     // grows with it, the drawing is kept at the screen's density and releases are read back
     // in the picture's pixels. Tiles are still cut in the picture's pixels, so every scale
     // shows the same cut.
-    double scala() const { return m_scala; }
+    double scala() const;
     void setScala(double scala);
     // The size the view takes to show the game whole, at the present scale: the board's once
     // one is built, the whole picture's before; empty with neither, or an empty picture.
     QSize dimensioneNaturale() const;
     // The same picture drawn for a denser screen (its device pixel ratio says how much
     // denser), shown instead of the picture's own pixels when the board is drawn denser.
-    QImage nitida() const { return m_nitida; }
+    QImage nitida() const;
     void setNitida(const QImage &picture);
 
     // Input from the view. A pointer release anywhere; a key press, which says whether the
@@ -99,7 +107,7 @@ public:
 
     // The keyboard's cell, kept on the board; shown while the keyboard is in use.
     Cella cursore() const;
-    bool cursoreVisibile() const { return m_cursoreVisibile; }
+    bool cursoreVisibile() const;
 
     // The view's picture: the retained image, with the keyboard's cursor over it.
     void dipingi(QPainter &painter);
@@ -114,10 +122,10 @@ public:
     int tessere() const;
     int tessereAlPosto() const;
 
-    const Tavola &tavola() const { return m_tavola; }
-    const QImage &superficie() const { return m_superficie; }
-    qint16 contaLampeggi() const { return m_contaLampeggi; }
-    component::UniformRandom &generatore() { return m_generatore; }
+    const Tavola &tavola() const;
+    const QImage &superficie() const;
+    qint16 contaLampeggi() const;
+    component::UniformRandom &generatore();
 
 signals:
     void MossaEseguita();
@@ -128,54 +136,8 @@ signals:
     void tavolaCambiata();
 
 private:
-    void notifica(const char *proprieta);
-    bool modalitaUtente() const;
-    QSize dimensioniImmagine() const;
-    void ridimensiona(QSize pixel);
-
-    void PreparaCaselle();
-    void MischiaScorrimento();
-    void MischiaScambio();
-
-    const Griglia &attuale() const;
-    bool giocabile() const;
-    void gioca(Cella cella);
-    bool VerificaSoluzione();
-    bool VerificaSoluzioneScambio();
-    bool aggiornata(const Griglia &board) const;
-    void muoviCursore(int righe, int colonne);
-
-    void ridisegna();
-    void DisegnaCaselle() { disegna(m_tavola.scorrimento()); }
-    void DisegnaCaselleScambio() { disegna(m_tavola.scambio()); }
-    void disegna(const Griglia &board);
-    void disegnaCursore(QPainter &painter) const;
-    void invertiCasella(Cella cella);
-    void pulisci();
-    void Timer1_Timer();
-    void mostraDiNuovo();
-
-    Vista &m_vista;
-    component::Site *m_site;
-    std::unique_ptr<component::Timer> m_timer1;
-    component::UniformRandom m_generatore;   // the control's own, apart from its host's
-
-    QVariant m_picture;
-    QImage m_sorgente;   // the picture as tiles are copied from it
-    double m_scala = 1.0;
-    QImage m_nitida;     // the sharp drawing of the picture, if any
-    QSize m_tavolaPixel; // the board's size in the picture's pixels
-    qint16 m_righe = 0;
-    qint16 m_colonne = 0;
-    quint32 m_coloreLinea = component::SystemButtonText;
-    qint16 m_spessoreLinea = 1;
-    bool m_seLampeggiare = false;
-    bool m_puzzleAScambio = false;
-
-    Tavola m_tavola;
-    qint16 m_contaLampeggi = 0;
-    QImage m_superficie;   // the retained drawing in device pixels, the size of the view
-
-    Cella m_cursore{1, 1};
-    bool m_cursoreVisibile = false;
+    // The rules, the drawing and the view's side of them; kept out of this header, so the
+    // library may rearrange them without changing what a program built against it sees.
+    struct Interni;
+    std::unique_ptr<Interni> d;
 };

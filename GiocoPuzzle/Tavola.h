@@ -14,7 +14,8 @@ class UniformRandom;
 
 // The puzzle without its widget: the tile size, the slide board with its empty cell, the
 // swap board with its pending selection, the shuffles, the moves and the solved tests.
-// The control around it draws, resizes itself, runs the blink and raises the events.
+// The rules around it (Partita) size the view, run the blink and raise the events; the
+// drawing (Disegno) reads it.
 class ORVESSA_PUZZLE_EXPORT Tavola
 {
 public:

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
-    <name>Gioco</name>
+    <name>Testi</name>
     <message>
         <source>Puzzle risolto</source>
         <translation>Puzzle solved</translation>

@@ -100,6 +100,9 @@ private slots:
     void releasesBeforeAnyBoard();
     void staleCountsShowAndTakeNothing();
     void displayShowsTheSurface();
+    void laterWritesLeaveTheShownBoard();
+    void denserDrawingCopiesTheSharpPicture_data();
+    void denserDrawingCopiesTheSharpPicture();
 };
 
 void TestGioco::slideReleases_data()
@@ -521,6 +524,86 @@ void TestGioco::displayShowsTheSurface()
     QTest::mouseClick(banco.puzzle, Qt::LeftButton, {}, banco.centro({1, 2}).toPoint());
     QCOMPARE(banco.puzzle->tavola().vuota(), (Cella{1, 2}));
     QCOMPARE(banco.puzzle->grab().toImage().convertToFormat(QImage::Format_RGB32), banco.puzzle->superficie());
+}
+
+// The image shows each board as it stood when it was shown, however late it is looked at:
+// writes that redraw nothing (a user-mode host changing the grid, the picture or the mode
+// before its next shuffle) leave it as it was.
+void TestGioco::laterWritesLeaveTheShownBoard()
+{
+    Banco banco;
+    const QImage picture = immagine();
+    banco.prepara(3, 3, false, picture);
+    const Tavola prima = banco.puzzle->tavola();
+    QVERIFY(banco.put(dispid::Righe, 4).ok());
+    QVERIFY(banco.put(dispid::Picture, immagine(200, 200)).ok());
+    QVERIFY(banco.put(dispid::PuzzleAScambio, true).ok());
+    const QImage &mostrata = banco.puzzle->superficie();
+    QCOMPARE(mostrata.size(), QSize(3 * prima.larghezzaCasella(), 3 * prima.altezzaCasella()));
+    for (qint16 r = 1; r <= 3; ++r) {
+        for (qint16 c = 1; c <= 3; ++c) {
+            const Cella pezzo = prima.scorrimento().pezzo({r, c});
+            if (pezzo.riga > 0)
+                QVERIFY2(mostra(mostrata, picture, prima, {r, c}, pezzo), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+        }
+    }
+}
+
+void TestGioco::denserDrawingCopiesTheSharpPicture_data()
+{
+    QTest::addColumn<double>("scala");
+    QTest::addColumn<bool>("scambio");
+    // Tiles of 89 x 105 picture pixels: on whole device pixels at 2 and 3, not at 1.5.
+    QTest::newRow("2x swap") << 2.0 << true;
+    QTest::newRow("2x slide") << 2.0 << false;
+    QTest::newRow("3x swap") << 3.0 << true;
+    QTest::newRow("1.5x swap") << 1.5 << true;
+}
+
+// Shown larger with a picture made for that density, each tile is that picture's own pixels
+// of its home, in device pixels, whether or not its edges fall on whole device pixels.
+void TestGioco::denserDrawingCopiesTheSharpPicture()
+{
+    QFETCH(double, scala);
+    QFETCH(bool, scambio);
+    Banco banco;
+    banco.prepara(4, 4, scambio);
+    QImage nitida = immagine(qRound(358 * scala), qRound(423 * scala));
+    nitida.setDevicePixelRatio(scala);
+    QVERIFY(banco.puzzle->setProperty("layoutScale", scala));
+    QVERIFY(banco.puzzle->setProperty("sharpPicture", nitida));
+    const Tavola &t = banco.puzzle->tavola();
+    const QImage &mostrata = banco.puzzle->superficie();
+    // A swap board takes the whole picture, a slide board its tiles.
+    const QSize tavola = scambio ? QSize(358, 423) : QSize(4 * t.larghezzaCasella(), 4 * t.altezzaCasella());
+    QCOMPARE(mostrata.size(), (QSizeF(tavola) * scala).toSize());
+    const Griglia &board = scambio ? t.scambio() : t.scorrimento();
+    // Inside each tile, clear of the lines and of a rounded edge, the shown pixel is the
+    // sharp picture's pixel as far from the home tile's corner (within one device pixel
+    // where the corner falls between two).
+    const bool esatto = scala != 1.5;
+    const int margine = qCeil(2 * scala);
+    for (qint16 r = 1; r <= 4; ++r) {
+        for (qint16 c = 1; c <= 4; ++c) {
+            const Cella pezzo = board.pezzo({r, c});
+            if (pezzo.riga == 0)
+                continue;
+            for (const QPoint dentro : {QPoint(margine, margine), QPoint(40, 50), QPoint(80, 90)}) {
+                const QPointF qui = QPointF((c - 1) * t.larghezzaCasella(), (r - 1) * t.altezzaCasella()) * scala;
+                const QPointF casa = QPointF((pezzo.colonna - 1) * t.larghezzaCasella(),
+                                             (pezzo.riga - 1) * t.altezzaCasella()) * scala;
+                const QPoint mostrato = qui.toPoint() + dentro;
+                const QColor visto = mostrata.pixelColor(mostrato);
+                bool trovato = false;
+                for (int dy = esatto ? 0 : -1; dy <= (esatto ? 0 : 1) && !trovato; ++dy) {
+                    for (int dx = esatto ? 0 : -1; dx <= (esatto ? 0 : 1) && !trovato; ++dx)
+                        trovato = nitida.pixelColor(casa.toPoint() + dentro + QPoint(dx, dy)) == visto;
+                }
+                QVERIFY2(trovato, qPrintable(QStringLiteral("cell %1,%2 at %3,%4").arg(r).arg(c)
+                                                 .arg(mostrato.x()).arg(mostrato.y())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestGioco)
