@@ -235,21 +235,35 @@ QString ExerciseFrame::reviewText() const
     if (misses.isEmpty())
         return tr("Tutte giuste al primo tentativo!");
     QStringList lines{tr("Da ripassare:")};
-    for (const ExerciseModel::Miss &miss : misses) {
-        const QString tries = miss.wrongTries == 1 ? tr("1 errore") : tr("%1 errori").arg(miss.wrongTries);
-        lines.append(tr("%1: %2").arg(helpWords(miss.region).name, tries));
-    }
+    for (const ExerciseModel::Miss &miss : misses)
+        lines.append(tr("%1: %2").arg(helpWords(miss.region).name, wrongTriesText(miss.wrongTries)));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ExerciseFrame::wrongTriesText(int wrongTries)
+{
+    return wrongTries == 1 ? tr("1 errore") : tr("%1 errori").arg(wrongTries);
 }
 
 void ExerciseFrame::completeSeries()
 {
     // The box keeps "Bravo!" first; the review stands below it and is read with it. The
-    // voice says both at once: one utterance, so that the review does not replace "Bravo!".
+    // voice says "Bravo!", then the review, as one utterance: each name in the names'
+    // language, the rest in the language shown.
     const QString review = reviewText();
-    QString spoken = review;
-    spoken.replace(QLatin1String(":\n"), QLatin1String(": ")).replace(QLatin1Char('\n'), QLatin1String(", "));
-    voice->sayPhrase(tr("Bravo!") + QLatin1Char(' ') + spoken);
+    using Words = toolkit::Voice::Words;
+    QList<toolkit::Voice::Part> spoken{{tr("Bravo!"), Words::Phrase}};
+    const QList<ExerciseModel::Miss> misses = model->review();
+    if (misses.isEmpty()) {
+        spoken.append({tr("Tutte giuste al primo tentativo!"), Words::Phrase});
+    } else {
+        spoken.append({tr("Da ripassare:"), Words::Phrase});
+        for (const ExerciseModel::Miss &miss : misses) {
+            spoken.append({helpWords(miss.region).name, Words::Name});
+            spoken.append({wrongTriesText(miss.wrongTries), Words::Phrase});
+        }
+    }
+    voice->sayParts(spoken);
     toolkit::messageBox(tr("Bravo!") + QLatin1String("\n\n") + review);
     if (!toolkit::windows().show(windowName::Puzzle))
         toolkit::windows().show(windowName::Menu);

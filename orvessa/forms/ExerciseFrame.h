@@ -106,6 +106,7 @@ private:
     HelpWords helpWords(int region) const;
     // What "Bravo!" says of the round: the regions with wrong answers, or praise.
     QString reviewText() const;
+    static QString wrongTriesText(int wrongTries);
 
     toolkit::Window *m_window;
     Kind m_kind;

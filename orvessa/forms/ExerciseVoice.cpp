@@ -74,6 +74,11 @@ void ExerciseVoice::sayName(const QString &name)
     voice().say(name, toolkit::Voice::Words::Name);
 }
 
+void ExerciseVoice::sayParts(const QList<toolkit::Voice::Part> &parts)
+{
+    voice().say(parts);
+}
+
 void ExerciseVoice::sayPhrase(const QString &phrase)
 {
     voice().say(phrase, toolkit::Voice::Words::Phrase);

@@ -29,23 +29,42 @@ void SpeechWorker::start()
                                                .arg(m_speech->engine(), m_speech->errorString()));
         return;
     }
+    // The next line once the one before it has been said.
+    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state != QTextToSpeech::Ready || m_lines.isEmpty())
+            return;
+        emit asking();
+        sayNext();
+        emit answered();
+    });
     emit started(m_speech->availableLocales());
 }
 
-void SpeechWorker::speak(const QString &text, const QLocale &locale)
+void SpeechWorker::speak(const QList<Line> &lines)
 {
     if (m_speech) {
-        if (m_speech->locale() != locale)
-            m_speech->setLocale(locale);
+        m_lines.clear();
         if (m_speech->state() != QTextToSpeech::Ready)
             m_speech->stop();
-        m_speech->say(text);
+        m_lines = lines;
+        sayNext();
     }
     emit answered();
 }
 
+void SpeechWorker::sayNext()
+{
+    if (m_lines.isEmpty())
+        return;
+    const Line line = m_lines.takeFirst();
+    if (m_speech->locale() != line.locale)
+        m_speech->setLocale(line.locale);
+    m_speech->say(line.text);
+}
+
 void SpeechWorker::stop()
 {
+    m_lines.clear();
     if (m_speech)
         m_speech->stop();
     emit answered();

@@ -28,12 +28,22 @@ public:
 
     // Makes the engine; says how it went (started or failed).
     void start();
-    // Says text with a voice for locale, cutting off whatever is still being said; then answered.
-    void speak(const QString &text, const QLocale &locale);
+    // A line to say, with a voice for its locale.
+    struct Line
+    {
+        QString text;
+        QLocale locale;
+    };
+
+    // Says the lines one after the other, cutting off whatever is still being said; answered
+    // once the first is taken, and each further line is asked and answered in turn.
+    void speak(const QList<toolkit::SpeechWorker::Line> &lines);
     // Stops what is being said, at once; then answered.
     void stop();
 
 signals:
+    // The worker asks the service by itself: the next line of what is being said.
+    void asking();
     // A call after the start came back from the speech service.
     void answered();
     // The engine is ready, with voices for these locales.
@@ -42,8 +52,11 @@ signals:
     void failed(toolkit::SpeechWorker::Trouble trouble, const QString &detail);
 
 private:
+    void sayNext();
+
     const QString m_engineName;
     QTextToSpeech *m_speech = nullptr;
+    QList<Line> m_lines; // still to say, after the one being said
 };
 
 } // namespace toolkit

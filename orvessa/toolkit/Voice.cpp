@@ -88,6 +88,7 @@ Voice::Voice()
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SpeechWorker::started, this, &Voice::engineStarted);
     connect(m_worker, &SpeechWorker::answered, this, &Voice::answered);
+    connect(m_worker, &SpeechWorker::asking, this, [this] { ask({}); });
     connect(m_worker, &SpeechWorker::failed, this,
             [this](SpeechWorker::Trouble trouble, const QString &detail) {
                 m_deadline.stop();
@@ -126,7 +127,7 @@ void Voice::setOn(bool on)
         return;
     m_on = on;
     if (!on) {
-        m_pending.reset();
+        m_pending.clear();
         stopSpeaking();
     }
     emit changed();
@@ -134,9 +135,18 @@ void Voice::setOn(bool on)
 
 void Voice::say(const QString &text, Words words)
 {
-    if (!isSpeaking() || text.isEmpty())
+    say(QList<Part>{{text, words}});
+}
+
+void Voice::say(const QList<Part> &parts)
+{
+    QList<Part> said;
+    for (const Part &part : parts)
+        if (!part.text.isEmpty())
+            said.append(part);
+    if (!isSpeaking() || said.isEmpty())
         return;
-    m_pending = Utterance{text, words};
+    m_pending = said;
     m_untilQuiet.start(millisecondsUntilQuiet());
 }
 
@@ -155,7 +165,7 @@ void Voice::screenReaderFound(bool running)
     if (running && !m_chosen && m_on) {
         qInfo("A screen reader is running: the voice starts off (\"Voce\" turns it on).");
         m_on = false;
-        m_pending.reset();
+        m_pending.clear();
         emit changed();
     }
     if (!m_untilQuiet.isActive())
@@ -188,24 +198,26 @@ void Voice::engineFailed(const QString &why, const QString &detail)
     m_whyUnavailable = why;
     qWarning("The questions are not said aloud: %s.", qPrintable(detail));
     m_status = Status::Unavailable;
-    m_pending.reset();
+    m_pending.clear();
     emit changed();
 }
 
 void Voice::speakPending()
 {
-    if (m_status != Status::Ready || !m_askedScreenReader || !m_pending)
+    if (m_status != Status::Ready || !m_askedScreenReader || m_pending.isEmpty())
         return;
-    const Utterance utterance = *m_pending;
-    m_pending.reset();
-    const QLocale wanted = utterance.words == Words::Name ? namesLocale()
-                                                          : QLocale(m_shownLanguage);
-    // A phrase in a language the engine has no voice for is better left unsaid than said
-    // with the sounds of another language.
-    const std::optional<QLocale> locale = voiceFor(m_locales, wanted);
-    if (!locale)
+    QList<SpeechWorker::Line> lines;
+    for (const Part &part : std::as_const(m_pending)) {
+        const QLocale wanted = part.words == Words::Name ? namesLocale() : QLocale(m_shownLanguage);
+        // A phrase in a language the engine has no voice for is better left unsaid than said
+        // with the sounds of another language.
+        if (const std::optional<QLocale> locale = voiceFor(m_locales, wanted))
+            lines.append({part.text, *locale});
+    }
+    m_pending.clear();
+    if (lines.isEmpty())
         return;
-    ask([worker = m_worker, text = utterance.text, at = *locale] { worker->speak(text, at); });
+    ask([worker = m_worker, lines] { worker->speak(lines); });
 }
 
 void Voice::stopSpeaking()
@@ -219,7 +231,8 @@ void Voice::ask(std::function<void()> call)
     ++m_unanswered;
     if (!m_deadline.isActive())
         m_deadline.start(callDeadlineMs);
-    QMetaObject::invokeMethod(m_worker, std::move(call));
+    if (call) // none: the worker asks the service by itself, and said so
+        QMetaObject::invokeMethod(m_worker, std::move(call));
 }
 
 void Voice::answered()

@@ -70,8 +70,18 @@ public:
     // Whether what is asked now would be heard.
     bool isSpeaking() const { return m_on && m_status != Status::Unavailable; }
 
+    // One part of what is said, in its words' language.
+    struct Part
+    {
+        QString text;
+        Words words;
+    };
+
     // Says text once no clip is playing, unless the voice is off.
     void say(const QString &text, Words words);
+    // Says the parts one after the other, as one utterance (a newer one replaces all of it),
+    // each in its words' language: a phrase with names in it.
+    void say(const QList<Part> &parts);
     // Says text again for a child who asked: what is still being said stops at once.
     void sayAgain(const QString &text, Words words);
 
@@ -93,11 +103,6 @@ private:
     void noAnswer();
     void stopSpeaking();
 
-    struct Utterance
-    {
-        QString text;
-        Words words;
-    };
 
     QThread *m_thread;
     SpeechWorker *m_worker;
@@ -112,7 +117,7 @@ private:
     bool m_askedScreenReader = false; // nothing is said before the bus tells whether one runs
     QString m_shownLanguage = QStringLiteral("it");
     QList<QLocale> m_locales;
-    std::optional<Utterance> m_pending;
+    QList<Part> m_pending;
     QTimer m_untilQuiet;
 };
 

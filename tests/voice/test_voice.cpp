@@ -135,9 +135,14 @@ private slots:
         expected.append(question());
         QCOMPARE(log.said(), expected);
 
-        // "Bravo!" and the review at once: the first question had a wrong answer.
-        expectSaidAfterTheClip(log, session, [&] { click(form->RegioneCorrente()); },
-                               [&] { return SpeechLog::say("Bravo! Da ripassare: " + first + ": 1 errore"); });
+        // "Bravo!" then the review, after the last clip: the first question had a wrong answer.
+        const qsizetype before = log.said().size();
+        click(form->RegioneCorrente());
+        QTest::qWait(ClipMs / 2);
+        QCOMPARE(log.said().size(), before);
+        const QStringList review{SpeechLog::say(QStringLiteral("Bravo!")), SpeechLog::say(QStringLiteral("Da ripassare:")),
+                                 SpeechLog::say(first), SpeechLog::say(QStringLiteral("1 errore"))};
+        QTRY_COMPARE(log.said().mid(before), review);
         QCOMPARE(session.messages.first().text, "Bravo!\n\nDa ripassare:\n" + first + ": 1 errore");
     }
 
@@ -311,6 +316,13 @@ private slots:
         Voice::instance().setShownLanguage(QStringLiteral("en"));
         form->frame->voice->sayPhrase(QStringLiteral("Well done!"));
         QTRY_COMPARE(log.said(), QStringList{SpeechLog::say(QStringLiteral("Well done!"), QStringLiteral("en_GB"))});
+        // A phrase with a name in it: each part in its own language, one after the other.
+        form->frame->voice->sayParts({{QStringLiteral("To practise:"), Voice::Words::Phrase},
+                                      {Modulo1::Regioni[4], Voice::Words::Name},
+                                      {QStringLiteral("1 mistake"), Voice::Words::Phrase}});
+        QTRY_COMPARE(log.said().mid(1), (QStringList{SpeechLog::say(QStringLiteral("To practise:"), QStringLiteral("en_GB")),
+                                                     SpeechLog::say(Modulo1::Regioni[4]),
+                                                     SpeechLog::say(QStringLiteral("1 mistake"), QStringLiteral("en_GB"))}));
         // On its round mark: only the mark and the name take a click, not the row.
         QTest::mouseClick(form->Option1[2], Qt::LeftButton, {}, QPoint(8, form->Option1[2]->height() / 2));
         QTRY_COMPARE(log.said().last(), SpeechLog::say(Modulo1::Regioni[2]));
