@@ -6,17 +6,36 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace toolkit {
 
+namespace {
+
+// Whether the desktop has a session bus to ask, where D-Bus looks for one: its address in the
+// environment, the user's bus in the runtime folder, or one started for the X display. A
+// program without any (a test run offscreen, a virtual display) has no screen reader either,
+// and its D-Bus need not be started only to fail.
+bool aSessionBusMayRun()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") || qEnvironmentVariableIsSet("DISPLAY"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus")));
+}
+
+} // namespace
+
 void askWhetherAScreenReaderRuns(QObject *context, int timeoutMs, std::function<void(bool running)> answer)
 {
+    const auto noScreenReader = [&] { QTimer::singleShot(0, context, [answer = std::move(answer)] { answer(false); }); };
+    if (!aSessionBusMayRun())
+        return noScreenReader();
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        QTimer::singleShot(0, context, [answer = std::move(answer)] { answer(false); });
-        return;
-    }
+    if (!bus.isConnected())
+        return noScreenReader();
     QDBusMessage get = QDBusMessage::createMethodCall(
         QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
