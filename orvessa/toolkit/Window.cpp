@@ -251,8 +251,9 @@ void Window::openLike(const Placement &before)
     if (!where)
         return;
     // The frame is not known before the window manager has taken the window: the one around
-    // the window before is the best guess.
-    fitIntoScreen(sizeHint(), before.frame);
+    // the window before is the best guess. A size the window was given before stays.
+    if (!testAttribute(Qt::WA_Resized))
+        fitIntoScreen(sizeHint(), before.frame);
     const QRect room = where->availableGeometry();
     const QSize outer = size().grownBy(before.frame);
     const QRect frame = centredWithin(outer, before.placed ? before.centre : room.center(), room);
