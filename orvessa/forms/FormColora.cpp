@@ -33,11 +33,15 @@ FormColora::FormColora(const Variant &variant)
         Command1[i] = button;
     }
     // Tab and the arrows among the buttons; a listener hears each by its place in reading
-    // order, which says nothing of the region it stands on, and then the question.
+    // order and the part of the map it lies in, which say nothing of the region it stands
+    // on, and then the question.
     navigation = new toolkit::KeyboardNavigation(surface, QList<QWidget *>(std::begin(Command1), std::end(Command1)));
     const QList<QWidget *> &order = navigation->controls();
     for (qsizetype n = 0; n < order.size(); ++n)
-        toolkit::describe(order[n], tr("Quadratino %1 di %2 sulla mappa").arg(n + 1).arg(order.size()));
+        toolkit::describe(order[n], tr("Quadratino %1 di %2, %3")
+                                        .arg(n + 1)
+                                        .arg(order.size())
+                                        .arg(partOfMap(toolkit::designedGeometry(order[n]).center())));
 
     Label3 = toolkit::boxedLabel(surface, QStringLiteral("Label3"), QStringLiteral("Label3"),
                                  QRect(5520, 3240, 3375, 495), 15.75);

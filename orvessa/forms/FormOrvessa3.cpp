@@ -69,11 +69,14 @@ FormOrvessa3::FormOrvessa3()
         toolkit::setDesignedGeometry(Image1[k], zoneRect(k));
         dragDrop->setDropTarget(Image1[k]);
     }
-    // A listener hears a place by its position in reading order, which does not tell
-    // whose place it is.
+    // A listener hears a place by its position in reading order and the part of the map it
+    // lies in, which do not tell whose place it is.
     const QList<QWidget *> places = toolkit::readingOrder(QList<QWidget *>(std::begin(Image1), std::end(Image1)));
     for (qsizetype n = 0; n < places.size(); ++n)
-        toolkit::describe(places[n], tr("Posto %1 di %2 sulla mappa").arg(n + 1).arg(places.size()));
+        toolkit::describe(places[n], tr("Posto %1 di %2, %3")
+                                         .arg(n + 1)
+                                         .arg(places.size())
+                                         .arg(partOfMap(toolkit::designedGeometry(places[n]).center())));
 
     Image2 = new QLabel(client());
     Image2->setObjectName(QStringLiteral("Image2"));

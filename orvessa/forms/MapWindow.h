@@ -27,6 +27,12 @@ public:
 
     toolkit::DrawingSurface *surface = nullptr;
 
+    // Where a place of the map lies (its centre, in designed pixels of the client area), as a
+    // child learns it at school: one of nine parts of the map, from "nord-ovest" through
+    // "centro" to "sud-est". It comes from the position alone, so it tells a listener where
+    // to look and never which region stands there.
+    static QString partOfMap(QPoint centre);
+
 protected:
     // Paints the region around `point` (a pixel of the map) in `colour`, up to its outline.
     void fillRegion(QPoint point, const QColor &colour);

@@ -46,6 +46,10 @@ void Ring::paintEvent(QPaintEvent *)
 
 namespace {
 
+// How much more a step along an arrow's direction counts than a step across it, squared
+// each: a place straight ahead wins over one nearer but off to the side.
+constexpr qint64 AlongWeight = 13;
+
 QRect rectIn(const QWidget *control, QWidget *space)
 {
     return QRect(control->mapTo(space, QPoint(0, 0)), control->size());
@@ -72,10 +76,11 @@ QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidate
 {
     const QPoint origin = from.center();
     QWidget *best = nullptr;
-    long bestScore = std::numeric_limits<long>::max();
+    bool bestInBeam = false;
+    qint64 bestScore = std::numeric_limits<qint64>::max();
     for (QWidget *candidate : candidates) {
         const QPoint d = rectIn(candidate, parentSpace).center() - origin;
-        int along = 0, across = 0;
+        qint64 along = 0, across = 0;
         switch (key) {
         case Qt::Key_Left: along = -d.x(); across = d.y(); break;
         case Qt::Key_Right: along = d.x(); across = d.y(); break;
@@ -85,10 +90,16 @@ QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidate
         }
         if (along <= 0)
             continue;
-        const long score = long(along) + 2L * std::abs(across);
-        if (score < bestScore) {
-            bestScore = score;
+        // Within 45 degrees of the key's direction: in its beam.
+        const bool inBeam = std::abs(across) <= along;
+        if (bestInBeam && !inBeam)
+            continue;
+        // Outside the beam, where nothing lies ahead, the nearest place on that side.
+        const qint64 score = (inBeam ? AlongWeight : 1) * along * along + across * across;
+        if ((inBeam && !bestInBeam) || score < bestScore) {
             best = candidate;
+            bestInBeam = inBeam;
+            bestScore = score;
         }
     }
     return best;

@@ -33,9 +33,13 @@ protected:
 // row. Controls whose vertical centres lie within a few pixels of each other share a row.
 QList<QWidget *> readingOrder(QList<QWidget *> controls);
 
-// Of the candidates, the one nearest to from in the direction of an arrow key (Qt::Key_Left,
-// Key_Right, Key_Up, Key_Down): its centre must lie on that side of from's centre, and a
-// step across the direction counts twice as much as a step along it. Null when there is none.
+// Of the candidates, the one an arrow key (Qt::Key_Left, Key_Right, Key_Up, Key_Down) goes
+// to from `from`, by their centres: one within 45 degrees of the key's direction (in its
+// beam) beats any outside it, and among those the nearest wins, a step along the direction
+// weighing far more than a step across it. Only with none in the beam does it take the
+// nearest one (straight distance) beyond from on that side; null when none lies there. So an
+// arrow never goes sideways while something lies ahead, and a child walking by arrows toward
+// a place does not go round in a circle.
 QWidget *nearestInDirection(const QRect &from, const QList<QWidget *> &candidates, int key,
                             QWidget *parentSpace);
 

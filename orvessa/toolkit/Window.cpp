@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Window.h"
 
+#include "Placement.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -242,7 +243,34 @@ void Window::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void Window::openLike(const Placement &before)
+{
+    if (before.screen && before.screen != screen())
+        setScreen(before.screen);
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    // The frame is not known before the window manager has taken the window: the one around
+    // the window before is the best guess. A size the window was given before stays.
+    if (!testAttribute(Qt::WA_Resized))
+        fitIntoScreen(sizeHint(), before.frame);
+    const QRect room = where->availableGeometry();
+    const QSize outer = size().grownBy(before.frame);
+    const QRect frame = centredWithin(outer, before.placed ? before.centre : room.center(), room);
+    move(frame.topLeft());
+    // The normal place above is where the window goes back to when it leaves the state.
+    setWindowState(before.state);
+}
+
 void Window::fitIntoScreen(QSize wanted)
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    fitIntoScreen(wanted, QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                   frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+}
+
+void Window::fitIntoScreen(QSize wanted, const QMargins &frame)
 {
     // The window opens at its designed size, but never larger than the screen's free area
     // (a 2x desktop on a small screen would run it off the edges): there it opens as large
@@ -250,8 +278,7 @@ void Window::fitIntoScreen(QSize wanted)
     const QScreen *where = screen();
     if (!where || isFullScreen() || isMaximized())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = where->availableGeometry().size() - frame;
+    const QSize room = where->availableGeometry().size().shrunkBy(frame);
     const QSize fitted = wanted.boundedTo(room);
     if (fitted != size())
         resize(fitted);

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace toolkit {
 
+struct Placement;
+
 // The keys that turn full screen on and off: F11 first, as the program's players are told,
 // then the platform's own full-screen keys (none in Qt's generic X11 scheme, Ctrl+F11 in
 // GNOME's), each once.
@@ -67,6 +69,12 @@ public:
     // The load step: runs once after the window is built, before it is displayed.
     virtual void load() {}
 
+    // Before the window is first displayed: it opens centred where the window before it
+    // stood (on the first screen's middle when none stood anywhere yet), on that window's
+    // screen and inside it, and in its state (normal, maximised or full screen). Where the
+    // platform places windows itself, only the screen and the state count.
+    void openLike(const Placement &before);
+
     QSize sizeHint() const override;
     void setVisible(bool visible) override;
 
@@ -88,6 +96,7 @@ protected:
 private:
     void layOutClient();
     void applyScale(double scale);
+    void fitIntoScreen(QSize wanted, const QMargins &frame);
     void fitIntoScreen(QSize wanted);
 
     QString m_name;

@@ -28,12 +28,17 @@ Window *WindowRegistry::show(const QString &name)
     const auto factory = m_factories.constFind(name);
     if (factory == m_factories.constEnd())
         return nullptr;
+    // Taken before the load step, which may close the window before.
+    const Placement before = nextPlacement();
     Window *window = (*factory)();
     m_open.insert(name, window);
     window->load();
     // The load step may already have handed over to another window and closed this one.
     if (find(name) != window)
         return nullptr;
+    window->openLike(before);
+    m_latest = window;
+    m_placement = before;
     window->show();
     window->raise();
     window->activateWindow();
@@ -79,10 +84,19 @@ void WindowRegistry::destroyAll()
             forget(window.data());
     }
     m_open.clear();
+    m_latest.clear();
+    m_placement = {};
+}
+
+Placement WindowRegistry::nextPlacement() const
+{
+    return m_latest && m_latest->isVisible() ? m_placement.updatedFrom(*m_latest) : m_placement;
 }
 
 void WindowRegistry::forget(Window *window)
 {
+    if (window == m_latest && window->isVisible())
+        m_placement = m_placement.updatedFrom(*window);
     m_open.remove(window->windowName());
     // The window may be closing itself from one of its own event reactions: it is hidden
     // now and deleted once that reaction has returned.

@@ -129,8 +129,8 @@
         <translation>The region to find on the map</translation>
     </message>
     <message>
-        <source>Quadratino %1 di %2 sulla mappa</source>
-        <translation>Square %1 of %2 on the map</translation>
+        <source>Quadratino %1 di %2, %3</source>
+        <translation>Square %1 of %2, %3</translation>
     </message>
     <message>
         <source>Trova: %1</source>
@@ -182,8 +182,8 @@
 <context>
     <name>FormOrvessa3</name>
     <message>
-        <source>Posto %1 di %2 sulla mappa</source>
-        <translation>Place %1 of %2 on the map</translation>
+        <source>Posto %1 di %2, %3</source>
+        <translation>Place %1 of %2, %3</translation>
     </message>
     <message>
         <source>Trascina al loro posto le regioni</source>
@@ -256,6 +256,45 @@ Let&apos;s go back to the menu and play again!</translation>
     <message>
         <source>Bravo! Hai finito il puzzle!</source>
         <translation>Well done! You finished the puzzle!</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>nord-ovest</source>
+        <translation>north-west</translation>
+    </message>
+    <message>
+        <source>nord</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>nord-est</source>
+        <translation>north-east</translation>
+    </message>
+    <message>
+        <source>ovest</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>est</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>sud-ovest</source>
+        <translation>south-west</translation>
+    </message>
+    <message>
+        <source>sud</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>sud-est</source>
+        <translation>south-east</translation>
     </message>
 </context>
 <context>

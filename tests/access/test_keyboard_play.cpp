@@ -15,6 +15,7 @@
 #include "toolkit/DragDrop.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
+#include "toolkit/Keyboard.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -204,6 +205,133 @@ private slots:
         press(Qt::Key_Up);
         QVERIFY(form->Option1[0]->isChecked() && painted(0) && !painted(1));
         QCOMPARE(watch.seen, 0);
+    }
+
+    // Over the real places of each window: every arrow lands within 45 degrees of its
+    // direction whenever a place lies there, on a place no other in that beam beats by being
+    // both nearer along and nearer across; only with none in the beam does it take one in the
+    // half-plane; with none there it stays. And every place reaches every other by arrows.
+    void arrowsGoWhereTheyPoint_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("places");
+        QTest::newRow("Colora le regioni, squares") << "FormOrvessa2" << "squares";
+        QTest::newRow("Capoluoghi di regione, squares") << "FormOrvessa4" << "squares";
+        QTest::newRow("Ricostruisci l'Orvessa, drop places") << "FormOrvessa3" << "drop places";
+        QTest::newRow("Abbina capoluoghi e regioni, names") << "FormOrvessa5" << "names";
+        QTest::newRow("Abbina capoluoghi e regioni, boxes") << "FormOrvessa5" << "boxes";
+    }
+    void arrowsGoWhereTheyPoint()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, places);
+        Harness harness;
+        toolkit::Window *form = windows().show(window);
+        QVERIFY(testing::activate(form));
+        QList<QWidget *> at;
+        // The squares and the names move by real keys; a drop place is where the held
+        // region goes next, which the drag asks of the same rule.
+        bool byKeys = true;
+        if (auto *colour = qobject_cast<FormColora *>(form); colour && places == "squares")
+            at = QList<QWidget *>(std::begin(colour->Command1), std::end(colour->Command1));
+        if (auto *rebuild = qobject_cast<FormOrvessa3 *>(form); rebuild && places == "drop places") {
+            at = QList<QWidget *>(std::begin(rebuild->Image1), std::end(rebuild->Image1));
+            byKeys = false;
+        }
+        if (auto *match = qobject_cast<FormOrvessa5 *>(form)) {
+            if (places == "names")
+                at = QList<QWidget *>(std::begin(match->Label3), std::end(match->Label3));
+            else
+                at = QList<QWidget *>(std::begin(match->Label4), std::end(match->Label4));
+            byKeys = places == "names";
+        }
+        at.removeIf([](const QWidget *place) { return !place->isVisible(); });
+        QVERIFY(at.size() >= 7);
+
+        const auto centre = [form](const QWidget *place) {
+            return place->mapTo(form, place->rect().center());
+        };
+        const auto move = [&](QWidget *from, int key) -> QWidget * {
+            if (!byKeys) {
+                QList<QWidget *> others = at;
+                others.removeAll(from);
+                QWidget *to = toolkit::nearestInDirection(QRect(from->mapTo(form, QPoint(0, 0)), from->size()),
+                                                          others, key, form);
+                return to ? to : from;
+            }
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(from, Qt::Key(key));
+            return QApplication::focusWidget();
+        };
+
+        QStringList faults;
+        QHash<QWidget *, QList<QWidget *>> reach;
+        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        for (QWidget *from : std::as_const(at)) {
+            for (int key : keys) {
+                // Distance along the key's direction and across it, to each place.
+                const auto measure = [&](const QWidget *place) {
+                    const QPoint d = centre(place) - centre(from);
+                    switch (key) {
+                    case Qt::Key_Left: return QPoint(-d.x(), std::abs(d.y()));
+                    case Qt::Key_Right: return QPoint(d.x(), std::abs(d.y()));
+                    case Qt::Key_Up: return QPoint(-d.y(), std::abs(d.x()));
+                    default: return QPoint(d.y(), std::abs(d.x()));
+                    }
+                };
+                const auto inBeam = [&](const QWidget *place) {
+                    const QPoint m = measure(place);
+                    return m.x() > 0 && m.y() <= m.x();
+                };
+                bool beam = false, half = false;
+                for (const QWidget *other : std::as_const(at)) {
+                    if (other == from)
+                        continue;
+                    beam = beam || inBeam(other);
+                    half = half || measure(other).x() > 0;
+                }
+                QWidget *to = move(from, key);
+                const QString step = QStringLiteral("%1 from (%2,%3)")
+                                         .arg(QKeySequence(key).toString())
+                                         .arg(centre(from).x())
+                                         .arg(centre(from).y());
+                if (!at.contains(to)) {
+                    faults << step + QStringLiteral(": left the places");
+                    continue;
+                }
+                if (!half && to != from)
+                    faults << step + QStringLiteral(": moved with no place that way");
+                if (half && to == from)
+                    faults << step + QStringLiteral(": stayed");
+                if (beam && !inBeam(to))
+                    faults << step + QStringLiteral(": went sideways");
+                if (beam && inBeam(to)) {
+                    for (const QWidget *other : std::as_const(at)) {
+                        const QPoint o = measure(other), t = measure(to);
+                        if (other != from && inBeam(other) && o.x() < t.x() && o.y() < t.y())
+                            faults << step + QStringLiteral(": passed a nearer place");
+                    }
+                }
+                if (half && !beam && measure(to).x() <= 0)
+                    faults << step + QStringLiteral(": went back");
+                reach[from].append(to);
+            }
+        }
+        for (QWidget *start : std::as_const(at)) {
+            QSet<QWidget *> seen{start};
+            QList<QWidget *> next{start};
+            while (!next.isEmpty()) {
+                for (QWidget *to : reach.value(next.takeFirst()))
+                    if (!seen.contains(to)) {
+                        seen.insert(to);
+                        next.append(to);
+                    }
+            }
+            if (seen.size() != at.size())
+                faults << QStringLiteral("from (%1,%2) only %3 of %4 places reached")
+                              .arg(centre(start).x()).arg(centre(start).y()).arg(seen.size()).arg(at.size());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void colouringByKeysPlaysAsByMouse_data()

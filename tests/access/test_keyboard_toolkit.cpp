@@ -197,7 +197,12 @@ private slots:
         QTest::newRow("right, same row") << 0 << int(Qt::Key_Right) << 1;
         QTest::newRow("right, far") << 1 << int(Qt::Key_Right) << 2;
         QTest::newRow("down, nearer across") << 0 << int(Qt::Key_Down) << 3;
-        QTest::newRow("down from the middle") << 1 << int(Qt::Key_Down) << 3;
+        // 3 is nearer but lies more across than below: 4 lies within 45 degrees of down.
+        QTest::newRow("down from the middle, in the beam") << 1 << int(Qt::Key_Down) << 4;
+        // All four lie within 45 degrees of left from 2: 4 is the nearest along it.
+        QTest::newRow("left, the nearest along in the beam") << 2 << int(Qt::Key_Left) << 4;
+        // None lies within 45 degrees below 2: the nearest below it, not the one barely below.
+        QTest::newRow("down, nothing in the beam: the nearest below") << 2 << int(Qt::Key_Down) << 4;
         QTest::newRow("left from below") << 4 << int(Qt::Key_Left) << 3;
         QTest::newRow("up from below") << 4 << int(Qt::Key_Up) << 1;
         QTest::newRow("nothing left") << 0 << int(Qt::Key_Left) << -1;

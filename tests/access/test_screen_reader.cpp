@@ -290,7 +290,7 @@ private slots:
         FocusListener listener;
         const QString asked = form->Label3->text();
         QPushButton *right = form->Command1[regionNamed(asked)];
-        // The number the button asked is heard by: "Quadratino 9 di 20 sulla mappa".
+        // The number the button asked is heard by: "Quadratino 9 di 20, centro".
         const QString number = right->accessibleName().section(QLatin1Char(' '), 1, 1);
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+$")).match(number).hasMatch());
         QVERIFY(tabTo(form->Command1[(regionNamed(asked) + 5) % 20]));
@@ -300,6 +300,71 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(listener.said(), QStringList{expected.arg(asked, number)});
         QCOMPARE(form->Label3->text(), asked);
+    }
+
+    // Each square and each drop place says its number and the part of the map it lies in:
+    // one of nine, west to east and north to south as the places themselves stand.
+    void everyPlaceOnTheMapSaysWhereItLies_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("number"); // the place's number, %1 of 20
+        QTest::addColumn<QStringList>("parts"); // by rows from the north, west to east
+        const QLocale it(QStringLiteral("it_IT")), en(QLocale::English, QLocale::UnitedKingdom);
+        const QStringList parti{"nord-ovest", "nord", "nord-est", "ovest", "centro", "est", "sud-ovest", "sud", "sud-est"};
+        const QStringList parts{"north-west", "north", "north-east", "west", "centre", "east",
+                                "south-west", "south", "south-east"};
+        QTest::newRow("Colora le regioni") << it << "FormOrvessa2" << "Quadratino %1 di 20" << parti;
+        QTest::newRow("Capoluoghi di regione") << it << "FormOrvessa4" << "Quadratino %1 di 20" << parti;
+        QTest::newRow("Ricostruisci l'Orvessa") << it << "FormOrvessa3" << "Posto %1 di 20" << parti;
+        QTest::newRow("Colora le regioni, English") << en << "FormOrvessa2" << "Square %1 of 20" << parts;
+        QTest::newRow("Ricostruisci l'Orvessa, English") << en << "FormOrvessa3" << "Place %1 of 20" << parts;
+    }
+    void everyPlaceOnTheMapSaysWhereItLies()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, window);
+        QFETCH(QString, number);
+        QFETCH(QStringList, parts);
+        Harness harness;
+        QVERIFY(!toolkit::installTranslations(locale).isEmpty());
+        toolkit::Window *form = windows().show(window);
+        QVERIFY(form);
+        QList<QWidget *> places;
+        if (auto *colour = qobject_cast<FormColora *>(form))
+            places = QList<QWidget *>(std::begin(colour->Command1), std::end(colour->Command1));
+        else if (auto *rebuild = qobject_cast<FormOrvessa3 *>(form))
+            places = QList<QWidget *>(std::begin(rebuild->Image1), std::end(rebuild->Image1));
+        QCOMPARE(places.size(), 20);
+
+        const QRegularExpression named(QLatin1Char('^') + number.arg(QStringLiteral("(\\d+)")) + QStringLiteral(", (.+)$"));
+        // Column and row of each place's part: 0 west or north, 1 middle, 2 east or south.
+        QHash<const QWidget *, QPoint> part;
+        QSet<int> numbers;
+        for (const QWidget *place : std::as_const(places)) {
+            const QRegularExpressionMatch match = named.match(place->accessibleName());
+            QVERIFY2(match.hasMatch(), qPrintable(place->accessibleName()));
+            numbers.insert(match.captured(1).toInt());
+            const qsizetype at = parts.indexOf(match.captured(2));
+            QVERIFY2(at >= 0, qPrintable(place->accessibleName()));
+            part[place] = QPoint(at % 3, at / 3);
+        }
+        QCOMPARE(numbers.size(), 20);
+        const auto centre = [form](const QWidget *place) { return place->mapTo(form, place->rect().center()); };
+        for (const QWidget *a : std::as_const(places)) {
+            for (const QWidget *b : std::as_const(places)) {
+                if (part[a].x() < part[b].x())
+                    QVERIFY2(centre(a).x() < centre(b).x(), qPrintable(a->accessibleName() + " | " + b->accessibleName()));
+                if (part[a].y() < part[b].y())
+                    QVERIFY2(centre(a).y() < centre(b).y(), qPrintable(a->accessibleName() + " | " + b->accessibleName()));
+            }
+        }
+        // The places furthest out lie in the map's outer parts.
+        const auto most = [&](auto before) { return *std::min_element(places.cbegin(), places.cend(), before); };
+        QCOMPARE(part[most([&](auto *a, auto *b) { return centre(a).y() < centre(b).y(); })].y(), 0);
+        QCOMPARE(part[most([&](auto *a, auto *b) { return centre(a).y() > centre(b).y(); })].y(), 2);
+        QCOMPARE(part[most([&](auto *a, auto *b) { return centre(a).x() < centre(b).x(); })].x(), 0);
+        QCOMPARE(part[most([&](auto *a, auto *b) { return centre(a).x() > centre(b).x(); })].x(), 2);
     }
 
     void theRebuildIsPlayedByEar()
@@ -318,7 +383,9 @@ private slots:
         QStringList said = listener.said();
         // One sentence, the first place at its end: a second one at once would cut it off.
         QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().startsWith("Preso: " + offered + ".") && said.first().endsWith(" sulla mappa"),
+        QVERIFY(form->dragDrop->keyboardTarget());
+        QVERIFY2(said.first().startsWith("Preso: " + offered + ".")
+                     && said.first().endsWith(" " + form->dragDrop->keyboardTarget()->accessibleName()),
                  qPrintable(said.join('|')));
         press(Qt::Key_Escape);
         QCOMPARE(listener.said(), QStringList{"Metti al suo posto: " + offered});
