@@ -6,6 +6,10 @@
 #include "SpeechWorker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -27,6 +31,19 @@ constexpr int EndWaitMs = 100;
 // The thread of a voice that the speech service still held when the program ended. It is
 // never waited for and never freed (a running thread cannot be); the program's end takes it.
 QThread *leftBehind = nullptr;
+
+// Waits, at most until deadline, for the thread of this number to be gone from the process.
+// A QThread is finished as soon as its run ends, but the system thread goes on a moment to
+// free what it holds (its thread-local data, Qt's own among it); the program ends only after
+// that, so that nothing of the thread is left half-freed when the process ends.
+void waitUntilGone(qint64 threadId, QDeadlineTimer deadline)
+{
+    if (threadId == 0)
+        return;
+    const QString task = QStringLiteral("/proc/self/task/%1").arg(threadId);
+    while (QFileInfo::exists(task) && !deadline.hasExpired())
+        QThread::usleep(500);
+}
 
 // The voice of a locale's language, preferring the locale's own country.
 std::optional<QLocale> voiceFor(const QList<QLocale> &locales, const QLocale &wanted)
@@ -84,6 +101,7 @@ Voice::Voice()
     askWhetherAScreenReaderRuns(this, ScreenReaderTimeoutMs, [this](bool running) { screenReaderFound(running); });
 
     m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, m_worker, [this] { m_threadId = gettid(); });
     connect(m_thread, &QThread::started, m_worker, &SpeechWorker::start);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SpeechWorker::started, this, &Voice::engineStarted);
@@ -105,8 +123,10 @@ Voice::Voice()
 Voice::~Voice()
 {
     m_thread->quit();
-    if (m_thread->wait(EndWaitMs)) {
+    const QDeadlineTimer deadline(EndWaitMs);
+    if (m_thread->wait(deadline)) {
         delete m_thread;
+        waitUntilGone(m_threadId, deadline);
         return;
     }
     // The service holds the thread in a call. Its worker, its engine and the thread stay as

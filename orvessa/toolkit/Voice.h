@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -105,6 +106,7 @@ private:
 
 
     QThread *m_thread;
+    std::atomic<qint64> m_threadId{0}; // the voice thread's own number, to see it gone
     SpeechWorker *m_worker;
     Status m_status = Status::Starting;
     bool m_started = false;  // the engine answered its start and has a voice for the names
