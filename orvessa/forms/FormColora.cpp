@@ -59,8 +59,11 @@ FormColora::FormColora(const Variant &variant)
     connect(frame->model, &ExerciseModel::helpDue, this, [this](int region) { help->point(Command1[region]); });
     frame->setHelpWords([this, order](int region) {
         const QString name = m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region];
-        const QString where = tr("Aiuto: %1 è il quadratino %2 di %3.")
-                                  .arg(name).arg(order.indexOf(Command1[region]) + 1).arg(order.size());
+        const QString where = tr("Aiuto: %1 è il quadratino %2 di %3, %4.")
+                                  .arg(name)
+                                  .arg(order.indexOf(Command1[region]) + 1)
+                                  .arg(order.size())
+                                  .arg(partOfMap(toolkit::designedGeometry(Command1[region]).center()));
         return ExerciseFrame::HelpWords{name, where};
     });
     // A correct click paints the region before the next one is asked.

@@ -105,10 +105,11 @@ FormOrvessa3::FormOrvessa3()
     help = new toolkit::Beacon(client(), QStringLiteral("helpRing"));
     connect(frame->model, &ExerciseModel::helpDue, this, [this](int region) { help->point(Image1[region]); });
     frame->setHelpWords([this, places](int region) {
-        const QString where = tr("Aiuto: il posto di %1 è il posto %2 di %3.")
+        const QString where = tr("Aiuto: il posto di %1 è il posto %2 di %3, %4.")
                                   .arg(Modulo1::Regioni[region])
                                   .arg(places.indexOf(Image1[region]) + 1)
-                                  .arg(places.size());
+                                  .arg(places.size())
+                                  .arg(partOfMap(toolkit::designedGeometry(Image1[region]).center()));
         return ExerciseFrame::HelpWords{Modulo1::Regioni[region], where};
     });
     connect(frame->model, &ExerciseModel::answered, this, [this](bool correct) {

@@ -30,7 +30,7 @@ constexpr int EndWaitMs = 100;
 
 // The thread of a voice that the speech service still held when the program ended. It is
 // never waited for and never freed (a running thread cannot be); the program's end takes it.
-QThread *leftBehind = nullptr;
+QThread *volatile leftBehind = nullptr; // kept, though never read: what the thread holds stays in reach
 
 // Waits, at most until deadline, for the thread of this number to be gone from the process.
 // A QThread is finished as soon as its run ends, but the system thread goes on a moment to

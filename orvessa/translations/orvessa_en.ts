@@ -137,8 +137,8 @@
         <translation>Find: %1</translation>
     </message>
     <message>
-        <source>Aiuto: %1 è il quadratino %2 di %3.</source>
-        <translation>Help: %1 is square %2 of %3.</translation>
+        <source>Aiuto: %1 è il quadratino %2 di %3, %4.</source>
+        <translation>Help: %1 is square %2 of %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -198,8 +198,8 @@
         <translation>Put in its place: %1</translation>
     </message>
     <message>
-        <source>Aiuto: il posto di %1 è il posto %2 di %3.</source>
-        <translation>Help: the place of %1 is place %2 of %3.</translation>
+        <source>Aiuto: il posto di %1 è il posto %2 di %3, %4.</source>
+        <translation>Help: the place of %1 is place %2 of %3, %4.</translation>
     </message>
 </context>
 <context>

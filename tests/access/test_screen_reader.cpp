@@ -270,13 +270,13 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("expected"); // %1 the name asked, %2 the button's number
+        QTest::addColumn<QString>("expected"); // %1 the name asked, %2 where its button lies
         QTest::newRow("Colora le regioni") << "FormOrvessa2" << "it_IT"
-            << "Sbagliato. Esatti 0, errati 3. Aiuto: %1 è il quadratino %2 di 20. Trova: %1";
+            << "Sbagliato. Esatti 0, errati 3. Aiuto: %1 è il quadratino %2. Trova: %1";
         QTest::newRow("Capoluoghi di regione") << "FormOrvessa4" << "it_IT"
-            << "Sbagliato. Esatti 0, errati 3. Aiuto: %1 è il quadratino %2 di 20. Trova: %1";
+            << "Sbagliato. Esatti 0, errati 3. Aiuto: %1 è il quadratino %2. Trova: %1";
         QTest::newRow("English") << "FormOrvessa2" << "en_GB"
-            << "Not that one. 0 right, 3 wrong. Help: %1 is square %2 of 20. Find: %1";
+            << "Not that one. 0 right, 3 wrong. Help: %1 is square %2. Find: %1";
     }
     void helpIsHeardInTheWordsOfTheButtons()
     {
@@ -290,15 +290,15 @@ private slots:
         FocusListener listener;
         const QString asked = form->Label3->text();
         QPushButton *right = form->Command1[regionNamed(asked)];
-        // The number the button asked is heard by: "Quadratino 9 di 20, centro".
-        const QString number = right->accessibleName().section(QLatin1Char(' '), 1, 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d+$")).match(number).hasMatch());
+        // Where the button asked lies, in its own name's words: "Quadratino 9 di 20, centro".
+        const QString where = right->accessibleName().section(QLatin1Char(' '), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ \\w+ 20, [a-z-]+$")).match(where).hasMatch(), qPrintable(where));
         QVERIFY(tabTo(form->Command1[(regionNamed(asked) + 5) % 20]));
         press(Qt::Key_Space);
         press(Qt::Key_Space);
         listener.said();
         press(Qt::Key_Space);
-        QCOMPARE(listener.said(), QStringList{expected.arg(asked, number)});
+        QCOMPARE(listener.said(), QStringList{expected.arg(asked, where)});
         QCOMPARE(form->Label3->text(), asked);
     }
 
