@@ -30,12 +30,11 @@ bool aSessionBusMayRun()
 
 void askWhetherAScreenReaderRuns(QObject *context, int timeoutMs, std::function<void(bool running)> answer)
 {
-    const auto noScreenReader = [&] { QTimer::singleShot(0, context, [answer = std::move(answer)] { answer(false); }); };
-    if (!aSessionBusMayRun())
-        return noScreenReader();
+    if (!aSessionBusMayRun() || !QDBusConnection::sessionBus().isConnected()) {
+        QTimer::singleShot(0, context, [answer = std::move(answer)] { answer(false); });
+        return;
+    }
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return noScreenReader();
     QDBusMessage get = QDBusMessage::createMethodCall(
         QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));

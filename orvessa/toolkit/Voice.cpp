@@ -9,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace toolkit {
@@ -112,7 +114,7 @@ Voice::Voice()
                 m_deadline.stop();
                 engineFailed(trouble == SpeechWorker::Trouble::NoEngine
                                  ? tr("Non c'è la voce: sul computer manca il servizio di sintesi vocale")
-                                 : tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde"),
+                                 : noAnswerText(),
                              detail);
             });
     m_thread->setObjectName(QStringLiteral("voice"));
@@ -194,21 +196,17 @@ void Voice::screenReaderFound(bool running)
 
 void Voice::engineStarted(const QList<QLocale> &locales)
 {
-    if (m_unanswered == 0)
-        m_deadline.stop();
+    // Nothing is handed to the worker before its start answers: the deadline was the start's.
+    m_deadline.stop();
     if (!voiceFor(locales, namesLocale())) {
         engineFailed(tr("Non c'è la voce: sul computer manca una voce per la lingua dei nomi (it)"),
                      QStringLiteral("the speech engine has no voice for the names' language (it)"));
         return;
     }
     m_locales = locales;
-    m_started = true;
     if (m_silent)
         qInfo("The speech service answers after all: the questions are said aloud.");
-    m_silent = false;
-    m_whyUnavailable.clear();
-    m_status = Status::Ready;
-    emit changed();
+    becomeReady();
     if (!m_untilQuiet.isActive())
         speakPending();
 }
@@ -264,23 +262,32 @@ void Voice::answered()
         m_deadline.stop();
     else
         m_deadline.start(callDeadlineMs);
-    if (m_silent && m_started && m_unanswered == 0) {
+    if (m_silent && started() && m_unanswered == 0) {
         qInfo("The speech service answers again: the questions are said aloud.");
-        m_silent = false;
-        m_whyUnavailable.clear();
-        m_status = Status::Ready;
-        emit changed();
+        becomeReady();
     }
 }
 
 void Voice::noAnswer()
 {
-    if (m_silent || m_status == Status::Unavailable)
+    if (m_status == Status::Unavailable)
         return;
     m_silent = true;
-    const double waited = (m_started ? callDeadlineMs : startDeadlineMs) / 1000.0;
-    engineFailed(tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde"),
-                 QStringLiteral("the speech service did not answer within %1 s").arg(waited));
+    const double waited = (started() ? callDeadlineMs : startDeadlineMs) / 1000.0;
+    engineFailed(noAnswerText(), QStringLiteral("the speech service did not answer within %1 s").arg(waited));
+}
+
+QString Voice::noAnswerText()
+{
+    return tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde");
+}
+
+void Voice::becomeReady()
+{
+    m_silent = false;
+    m_whyUnavailable.clear();
+    m_status = Status::Ready;
+    emit changed();
 }
 
 } // namespace toolkit

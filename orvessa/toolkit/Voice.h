@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <functional>
-#include <optional>
 
 namespace toolkit {
 
@@ -103,13 +102,17 @@ private:
     void answered();
     void noAnswer();
     void stopSpeaking();
+    // Back to speaking, after the service answered what it had left waiting.
+    void becomeReady();
+    static QString noAnswerText();
+    // The engine answered its start with a voice for the names (its voices are known).
+    bool started() const { return !m_locales.isEmpty(); }
 
 
     QThread *m_thread;
     std::atomic<qint64> m_threadId{0}; // the voice thread's own number, to see it gone
     SpeechWorker *m_worker;
     Status m_status = Status::Starting;
-    bool m_started = false;  // the engine answered its start and has a voice for the names
     bool m_silent = false;   // a call was not answered in time: unavailable until it is
     int m_unanswered = 0;    // calls handed to the worker after its start, not answered yet
     QTimer m_deadline;
