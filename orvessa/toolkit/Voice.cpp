@@ -30,14 +30,20 @@ constexpr int ScreenReaderTimeoutMs = 500;
 // call that the service answers ends in milliseconds.
 constexpr int EndWaitMs = 100;
 
+// How long the program's end then waits for that thread to be gone. No call into the service
+// is left by then, only the thread's own end (its libraries free what they hold for it), which
+// takes microseconds on an idle machine and may take tens of milliseconds on a busy one.
+constexpr int GoneWaitMs = 500;
+
 // The thread of a voice that the speech service still held when the program ended. It is
 // never waited for and never freed (a running thread cannot be); the program's end takes it.
 QThread *volatile leftBehind = nullptr; // kept, though never read: what the thread holds stays in reach
 
 // Waits, at most until deadline, for the thread of this number to be gone from the process.
 // A QThread is finished as soon as its run ends, but the system thread goes on a moment to
-// free what it holds (its thread-local data, Qt's own among it); the program ends only after
-// that, so that nothing of the thread is left half-freed when the process ends.
+// free what it holds: its thread-local data, Qt's record of the thread among it. The program
+// ends only after that: Qt's own end withdraws the hook that frees that record, so a thread
+// that reached it later would take the record with it unfreed (a leak at every such end).
 void waitUntilGone(qint64 threadId, QDeadlineTimer deadline)
 {
     if (threadId == 0)
@@ -125,10 +131,9 @@ Voice::Voice()
 Voice::~Voice()
 {
     m_thread->quit();
-    const QDeadlineTimer deadline(EndWaitMs);
-    if (m_thread->wait(deadline)) {
+    if (m_thread->wait(QDeadlineTimer(EndWaitMs))) {
         delete m_thread;
-        waitUntilGone(m_threadId, deadline);
+        waitUntilGone(m_threadId, QDeadlineTimer(GoneWaitMs));
         return;
     }
     // The service holds the thread in a call. Its worker, its engine and the thread stay as

@@ -2,7 +2,7 @@
 // How the voice starts on desktops that differ: without any voice (no engine, an engine
 // that cannot reach its service, no voice for the names' language), with a speech service
 // that does not answer (not at all, not what it is asked to say, or only late), and with a
-// screen reader running.
+// screen reader running; and how the voice's thread ends with the program.
 //
 // The voice starts once a run, so each case runs in a program of its own: CTest runs one
 // case each (see CMakeLists.txt); in a run of them all, the cases after the first skip.
@@ -23,9 +23,12 @@
 
 #include <QAction>
 #include <QDBusConnection>
+#include <QDir>
 #include <QTextToSpeech>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace testing;
 using toolkit::Voice;
@@ -40,6 +43,23 @@ constexpr int DeadlineMs = 1000;
 constexpr int Patience = 30000;
 
 const QString noAnswer = QStringLiteral("Non c'è la voce: il servizio di sintesi vocale del computer non risponde");
+
+// Set by a case whose voice's thread is not held by the speech service when the program ends:
+// that thread must then be gone with the application, not outlive it.
+bool voiceThreadEnds = false;
+
+// The program's threads named so (the system's names, as a debugger shows them).
+int threadsNamed(const QByteArray &name)
+{
+    int found = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++found;
+    }
+    return found;
+}
 
 void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -103,6 +123,7 @@ private slots:
         QFETCH(QString, why);
         QFETCH(QString, logged);
         qputenv(variable.constData(), value);
+        voiceThreadEnds = true;
         Session session;
         SpeechLog log;
         const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
@@ -191,6 +212,7 @@ private slots:
     {
         qputenv("ORVESSA_TEST_SPEECH_START_MS", QByteArray::number(3 * DeadlineMs));
         Voice::setDeadlines(DeadlineMs, DeadlineMs);
+        voiceThreadEnds = true;
         Session session;
         SpeechLog log;
         auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
@@ -235,9 +257,42 @@ private slots:
         QTRY_COMPARE(log.said(), QStringList{SpeechLog::say(form->Label3->text())});
     }
 
+    // A voice whose thread is slow to end once its run is over (what its libraries hold for
+    // it takes time to free on a busy machine): the program's end waits for the thread to be
+    // gone, and main() checks that it is once the application is.
+    void theVoiceThreadIsGoneWithTheProgram()
+    {
+        qputenv("ORVESSA_TEST_SPEECH_THREAD_END_MS", "300");
+        voiceThreadEnds = true;
+        Session session;
+        SpeechLog log;
+        auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
+        QVERIFY(form);
+        QTRY_COMPARE(Voice::instance().status(), Voice::Status::Ready);
+        QTest::keyClick(form, Qt::Key_F5);
+        QTRY_VERIFY(log.said().contains(SpeechLog::say(form->Label3->text())));
+        QCOMPARE(threadsNamed("voice"), 1);
+    }
+
 private:
     bool m_voiceMade = false;
 };
 
-QTEST_MAIN(TestVoiceStart)
+int main(int argc, char **argv)
+{
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        TestVoiceStart test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        result = QTest::qExec(&test, argc, argv);
+    }
+    // The voice went with the application (its end is one of the application's own).
+    if (voiceThreadEnds && threadsNamed("voice") != 0) {
+        std::fprintf(stderr, "FAIL!  : TestVoiceStart: the voice's thread outlived the application\n");
+        return 1;
+    }
+    return result;
+}
 #include "test_voice_start.moc"

@@ -5,9 +5,24 @@
 #include <QThread>
 #include <QTimer>
 
+namespace {
+
+// Held by the thread that made an engine: its end, once the thread's run is over, is slow.
+struct SlowThreadEnd
+{
+    int ms = 0;
+    ~SlowThreadEnd() { QThread::msleep(ms); }
+};
+
+} // namespace
+
 RecordingEngine::RecordingEngine(QObject *parent)
     : QTextToSpeechEngine(parent)
 {
+    if (qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_THREAD_END_MS")) {
+        thread_local SlowThreadEnd slowEnd;
+        slowEnd.ms = qEnvironmentVariableIntValue("ORVESSA_TEST_SPEECH_THREAD_END_MS");
+    }
     // The time a real engine takes to reach its speech service.
     QThread::msleep(qEnvironmentVariableIntValue("ORVESSA_TEST_SPEECH_START_MS"));
     if (qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_FAIL")) {

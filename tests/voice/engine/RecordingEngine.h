@@ -14,8 +14,10 @@
 // with: ORVESSA_TEST_SPEECH_VOICES lists its voices' locales (comma-separated, "it_IT,en_GB"
 // when unset, empty for none), ORVESSA_TEST_SPEECH_START_MS makes it that slow to start,
 // ORVESSA_TEST_SPEECH_SAY_MS holds every utterance that long before it is taken (as a service
-// that took the connection but does not answer what it is asked), and ORVESSA_TEST_SPEECH_FAIL
-// makes it fail to reach its speech service.
+// that took the connection but does not answer what it is asked), ORVESSA_TEST_SPEECH_FAIL
+// makes it fail to reach its speech service, and ORVESSA_TEST_SPEECH_THREAD_END_MS makes the
+// thread that made it take that long to end once its run is over (as a thread whose libraries
+// free what they hold there, on a machine that is busy).
 class RecordingEngine : public QTextToSpeechEngine
 {
     Q_OBJECT
