@@ -4,6 +4,7 @@
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Memory.h"
+#include "toolkit/ThreadsEnd.h"
 #include "toolkit/Translations.h"
 #include "toolkit/Voice.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     }
     toolkit::watchDisplayConnection(argv[0]);
     toolkit::keepFreedPictureMemory();
+    toolkit::waitAtTheEndForQtsThreads();
     QApplication app(argc, argv);
     toolkit::displayReached();
     QApplication::setApplicationName(QStringLiteral("orvessa"));

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <array>
 
@@ -39,6 +40,9 @@ constexpr int Pairs = 7;       // name and capital pairs on the matching board
 constexpr int RecentKept = 25; // gestures shown with a failure
 
 constexpr int GestureCount = 10;
+
+// The mouse and the finger take turns, of about fifty gestures each.
+constexpr double InputSwitch = 0.02;
 
 // A solved puzzle blinks 3.4 seconds, one change every 200 ms.
 constexpr qint64 BlinkTime = 3600;
@@ -172,8 +176,13 @@ QString Monkey::play(int actions)
             if (!failure.isEmpty())
                 break;
         }
+        if (chance(InputSwitch))
+            m_finger = !m_finger;
+        m_tally.byFinger += m_finger ? 1 : 0;
         const QString gesture = act(openWindow());
-        m_recent.push_back(QStringLiteral("%1: %2 in %3").arg(m_tally.actions).arg(gesture, m_windowName));
+        m_recent.push_back(QStringLiteral("%1: %2%3 in %4")
+                               .arg(m_tally.actions)
+                               .arg(m_finger ? QStringLiteral("finger: ") : QString(), gesture, m_windowName));
         if (m_recent.size() > RecentKept)
             m_recent.pop_front();
         ++m_tally.actions;
@@ -281,8 +290,10 @@ QString Monkey::clickButton(toolkit::Window *window)
     if (buttons.isEmpty())
         return click(window);
     QAbstractButton *button = buttons.at(below(int(buttons.size())));
+    // Said before: a button that closes its window may be gone once it has been pressed.
+    const QString done = QStringLiteral("button %1 \"%2\"").arg(button->objectName(), button->text());
     clickAt(window, centreIn(window, button));
-    return QStringLiteral("button %1 \"%2\"").arg(button->objectName(), button->text());
+    return done;
 }
 
 QString Monkey::answer(toolkit::Window *window)
@@ -395,8 +406,9 @@ QString Monkey::menuCommand(toolkit::Window *window)
     if (!bar || bar->actions().isEmpty())
         return click(window);
     QAction *command = bar->actions().at(below(int(bar->actions().size())));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
-    return QStringLiteral("menu command %1").arg(command->objectName());
+    const QString done = QStringLiteral("menu command %1").arg(command->objectName());
+    clickAt(window, bar->mapTo(window, bar->actionGeometry(command).center()));
+    return done;
 }
 
 QString Monkey::key(toolkit::Window *window)
@@ -419,8 +431,9 @@ QString Monkey::puzzleOption(toolkit::Window *window)
         return clickButton(window);
     const int n = below(5);
     QRadioButton *option = n < 3 ? puzzle->Option1[n] : puzzle->Option2[n - 3];
+    const QString done = QStringLiteral("option %1 \"%2\"").arg(option->objectName(), option->text());
     clickAt(window, centreIn(window, option));
-    return QStringLiteral("option %1 \"%2\"").arg(option->objectName(), option->text());
+    return done;
 }
 
 QString Monkey::puzzleClick(toolkit::Window *window)
@@ -437,6 +450,12 @@ QString Monkey::puzzleClick(toolkit::Window *window)
 
 void Monkey::clickAt(toolkit::Window *window, QPoint at, Qt::MouseButton button)
 {
+    if (m_finger) {
+        const QPointer<toolkit::Window> guard(window);
+        touch(window, Touch::Press, at);
+        touch(guard ? guard.data() : openWindow(), Touch::Release, at);
+        return;
+    }
     QWidget *target = window->childAt(at);
     if (!target)
         target = window;
@@ -445,6 +464,18 @@ void Monkey::clickAt(toolkit::Window *window, QPoint at, Qt::MouseButton button)
 
 void Monkey::doubleClickAt(toolkit::Window *window, QPoint at)
 {
+    if (m_finger) {
+        // Two taps as quick as a double click: the second is put down at once.
+        const QPointer<toolkit::Window> guard(window);
+        touch(window, Touch::Press, at);
+        touch(guard ? guard.data() : openWindow(), Touch::Release, at);
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        // When the first tap took the window away, the second lands on whatever came instead.
+        toolkit::Window *now = guard ? guard.data() : openWindow();
+        touch(now, Touch::Press, at);
+        touch(guard ? guard.data() : openWindow(), Touch::Release, at);
+        return;
+    }
     QWidget *target = window->childAt(at);
     if (!target)
         target = window;
@@ -460,6 +491,16 @@ void Monkey::doubleClickAt(toolkit::Window *window, QPoint at)
 
 void Monkey::dragBetween(toolkit::Window *window, QPoint from, QPoint to)
 {
+    if (m_finger) {
+        const QPointer<toolkit::Window> guard(window);
+        touch(window, Touch::Press, from);
+        const int steps = 1 + below(3);
+        for (int i = 1; i <= steps && guard; ++i)
+            touch(window, Touch::Move, from + (to - from) * i / steps);
+        // The finger is lifted where it is, over whatever window stands there now.
+        touch(guard ? guard.data() : openWindow(), Touch::Release, to);
+        return;
+    }
     QWidget *pressed = window->childAt(from);
     if (!pressed)
         pressed = window;
@@ -474,6 +515,36 @@ void Monkey::dragBetween(toolkit::Window *window, QPoint from, QPoint to)
     // control have gone, to the window, so the mouse is never left held down.
     QTest::mouseRelease(source ? source.data() : static_cast<QWidget *>(window), Qt::LeftButton, {},
                         source ? end : to);
+}
+
+// A finger's touch, stamped on the clock that Qt Test stamps the mouse's events with, so that
+// Qt tells a double tap from two taps, and a tap after a click, as it does for the mouse: a
+// touch comes a moment after the event before it, and each finger lifted (like each click)
+// leaves a double-click interval before the next.
+void Monkey::touch(toolkit::Window *window, Touch what, QPoint at)
+{
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return; // the program has ended: nothing is there to touch
+    if (what == Touch::Press)
+        ++m_touchId;
+    QWindowSystemInterface::TouchPoint point;
+    point.id = m_touchId;
+    point.state = what == Touch::Press  ? QEventPoint::State::Pressed
+                  : what == Touch::Move ? QEventPoint::State::Updated
+                                        : QEventPoint::State::Released;
+    const QPointF global = handle->mapToGlobal(at);
+    point.area = QRectF(global, QSizeF());
+    const QRectF surface = handle->screen()->geometry();
+    point.normalPosition = QPointF((global.x() - surface.x()) / surface.width(),
+                                   (global.y() - surface.y()) / surface.height());
+    point.pressure = what == Touch::Release ? 0 : 1;
+    QTest::lastMouseTimestamp += 1;
+    QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
+        handle, ulong(QTest::lastMouseTimestamp), screen, {point});
+    if (what == Touch::Release)
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 QPoint Monkey::randomPointIn(const QWidget *widget)
@@ -734,6 +805,7 @@ QString Monkey::summary() const
         QStringLiteral("puzzles shown: %1, solved: %2").arg(m_tally.opened.value(QStringLiteral("FormPuzzle"))).arg(m_tally.solved),
         QStringLiteral("answers heard: %1 right, %2 wrong, %3 with help").arg(m_tally.correct).arg(m_tally.wrong).arg(m_tally.helped),
         QStringLiteral("gestures: ") + list(m_tally.gestures),
+        QStringLiteral("by finger: %1 of %2 gestures").arg(m_tally.byFinger).arg(m_tally.actions),
         QStringLiteral("messages answered: ") + list(m_tally.messages),
     }
         .join(QLatin1Char('\n'));

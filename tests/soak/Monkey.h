@@ -20,7 +20,8 @@ class Window;
 
 // A seeded monkey that plays the whole program as a restless child would: clicks anywhere,
 // buttons, drags between any two points, menu commands, keys, the title-bar close, and a
-// random yes or no to every question. A good share of its gestures are right answers (and
+// random yes or no to every question. It plays in turns with the mouse and with a finger on a
+// touch screen (taps, double taps and finger drags instead of clicks and drags). A good share of its gestures are right answers (and
 // right puzzle moves), so that series get finished, the puzzle comes up and gets solved.
 //
 // After every gesture it checks what must always hold: exactly one window is open (or the
@@ -51,6 +52,7 @@ public:
         int correct = 0;                // answers heard
         int wrong = 0;
         int helped = 0;                 // wrong answers that brought help
+        int byFinger = 0;               // gestures made with a finger
     };
     const Tally &tally() const { return m_tally; }
 
@@ -78,10 +80,14 @@ private:
     QString puzzleClick(toolkit::Window *window);
 
     // Mouse gestures in the window's own pixels, sent to the widget under the pointer as
-    // the window system would: a drag's moves and release go to the widget pressed.
+    // the window system would: a drag's moves and release go to the widget pressed. With a
+    // finger they are touches of the window's screen, which Qt turns into the mouse's events
+    // (a finger has no other button: every click is a tap).
     void clickAt(toolkit::Window *window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void doubleClickAt(toolkit::Window *window, QPoint at);
     void dragBetween(toolkit::Window *window, QPoint from, QPoint to);
+    enum class Touch { Press, Move, Release };
+    void touch(toolkit::Window *window, Touch what, QPoint at);
     QPoint randomPointIn(const QWidget *widget);
     QPoint centreIn(toolkit::Window *window, const QWidget *widget) const;
 
@@ -104,6 +110,9 @@ private:
     toolkit::RandomGenerator m_replies; // its answers to the message boxes
     const quint64 m_seed;
     Tally m_tally;
+
+    bool m_finger = false; // the gestures are a finger's, not the mouse's
+    int m_touchId = 0;     // the finger's touch on the screen, a new one each time it is put down
 
     int m_endsSeen = 0;
     bool m_expectCorrect = false; // the gesture was a right answer

@@ -64,6 +64,7 @@ private slots:
         QVERIFY(!tally.series.isEmpty());
         QVERIFY(tally.helped > 0);
         QVERIFY(tally.runs > 1);
+        QVERIFY(tally.byFinger > 0);
     }
 };
 
