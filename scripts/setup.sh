@@ -22,6 +22,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev
   qt6-base-private-dev
   orca at-spi2-core dbus-x11 openbox xdotool
+  weston qt6-wayland
   debhelper pkg-kde-tools devscripts autopkgtest
 )
 

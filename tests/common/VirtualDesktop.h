@@ -44,7 +44,8 @@ inline bool succeeds(const QString &program, const QStringList &arguments)
 }
 
 // An X server of the test's own, on the display it finds free, with a window manager on it;
-// both end with the test. DISPLAY names it once it runs.
+// both end with the test. DISPLAY names it once it runs. Its screen is a class's big screen
+// (1920 × 1080), where windows that jump about show most.
 class VirtualDesktop
 {
 public:
@@ -59,7 +60,7 @@ public:
             return;
         // Xvfb writes the display number it took to the descriptor, once it accepts clients.
         m_server = spawn(server, {QStringLiteral("-displayfd"), QString::number(number[1]), QStringLiteral("-screen"),
-                                  QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                  QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
                                   QStringLiteral("tcp")});
         close(number[1]);
         const QByteArray display = readLine(number[0]);

@@ -470,9 +470,10 @@ void Monkey::doubleClickAt(toolkit::Window *window, QPoint at)
         touch(window, Touch::Press, at);
         touch(guard ? guard.data() : openWindow(), Touch::Release, at);
         QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-        // When the first tap took the window away, the second lands on whatever came instead.
-        toolkit::Window *now = guard ? guard.data() : openWindow();
-        touch(now, Touch::Press, at);
+        // When the first tap took the window away, there is no second (as with the mouse).
+        if (!guard || !guard->isVisible())
+            return;
+        touch(guard, Touch::Press, at);
         touch(guard ? guard.data() : openWindow(), Touch::Release, at);
         return;
     }
@@ -495,7 +496,7 @@ void Monkey::dragBetween(toolkit::Window *window, QPoint from, QPoint to)
         const QPointer<toolkit::Window> guard(window);
         touch(window, Touch::Press, from);
         const int steps = 1 + below(3);
-        for (int i = 1; i <= steps && guard; ++i)
+        for (int i = 1; i <= steps && guard && guard->isVisible(); ++i)
             touch(window, Touch::Move, from + (to - from) * i / steps);
         // The finger is lifted where it is, over whatever window stands there now.
         touch(guard ? guard.data() : openWindow(), Touch::Release, to);
