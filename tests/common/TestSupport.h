@@ -99,4 +99,17 @@ public:
     int ended = 0;
 };
 
+// The program's threads of this name (the system's names, as a debugger shows them).
+inline int threadsNamed(const QByteArray &name)
+{
+    int found = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++found;
+    }
+    return found;
+}
+
 } // namespace testing

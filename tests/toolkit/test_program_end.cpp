@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: the threads of Qt's pools, which Qt ends with the application object,
 // are gone before the program's own end, however slowly they free what they hold.
+#include "../common/TestSupport.h"
 #include "toolkit/ThreadsEnd.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QtTest>
@@ -18,14 +18,7 @@ namespace {
 
 int pooledThreads()
 {
-    int found = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
-            ++found;
-    }
-    return found;
+    return testing::threadsNamed("Thread (pooled)");
 }
 
 // Held by a pool's thread: once its run is over, the thread takes this long to end, as one

@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QDBusConnection>
-#include <QDir>
 #include <QTextToSpeech>
 #include <QToolButton>
 #include <QtTest>
@@ -47,19 +46,6 @@ const QString noAnswer = QStringLiteral("Non c'è la voce: il servizio di sintes
 // Set by a case whose voice's thread is not held by the speech service when the program ends:
 // that thread must then be gone with the application, not outlive it.
 bool voiceThreadEnds = false;
-
-// The program's threads named so (the system's names, as a debugger shows them).
-int threadsNamed(const QByteArray &name)
-{
-    int found = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
-            ++found;
-    }
-    return found;
-}
 
 void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -271,7 +257,7 @@ private slots:
         QTRY_COMPARE(Voice::instance().status(), Voice::Status::Ready);
         QTest::keyClick(form, Qt::Key_F5);
         QTRY_VERIFY(log.said().contains(SpeechLog::say(form->Label3->text())));
-        QCOMPARE(threadsNamed("voice"), 1);
+        QCOMPARE(testing::threadsNamed("voice"), 1);
     }
 
 private:
@@ -289,7 +275,7 @@ int main(int argc, char **argv)
         result = QTest::qExec(&test, argc, argv);
     }
     // The voice went with the application (its end is one of the application's own).
-    if (voiceThreadEnds && threadsNamed("voice") != 0) {
+    if (voiceThreadEnds && testing::threadsNamed("voice") != 0) {
         std::fprintf(stderr, "FAIL!  : TestVoiceStart: the voice's thread outlived the application\n");
         return 1;
     }
