@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ThreadsEnd.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +52,10 @@ struct AtTheEnd
 {
     ~AtTheEnd()
     {
+        // A program that ends from within the application object (as Qt ends it when the
+        // display's connection breaks) has not ended the pools' threads: none will go.
+        if (QCoreApplication::instance())
+            return;
         const auto deadline = std::chrono::steady_clock::now() + GoneWait;
         while (threadsLeft() > 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
