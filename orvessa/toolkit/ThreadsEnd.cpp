@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <dirent.h>
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -46,6 +47,15 @@ int threadsLeft()
     return left;
 }
 
+// Waits, at most `most`, while still() holds, looking again every half millisecond.
+template<class Still>
+void waitWhile(Still still, std::chrono::milliseconds most)
+{
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    while (still() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
 // Made while the program runs, so that its end comes after the application object's (which
 // ends the pools' threads) and before Qt's own.
 struct AtTheEnd
@@ -54,15 +64,20 @@ struct AtTheEnd
     {
         // A program that ends from within the application object (as Qt ends it when the
         // display's connection breaks) has not ended the pools' threads: none will go.
-        if (QCoreApplication::instance())
-            return;
-        const auto deadline = std::chrono::steady_clock::now() + GoneWait;
-        while (threadsLeft() > 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (!QCoreApplication::instance())
+            waitWhile([] { return threadsLeft() > 0; }, GoneWait);
     }
 };
 
 } // namespace
+
+void waitUntilGone(qint64 threadId, std::chrono::milliseconds most)
+{
+    if (threadId == 0)
+        return;
+    const std::string task = "/proc/self/task/" + std::to_string(threadId);
+    waitWhile([&task] { return access(task.c_str(), F_OK) == 0; }, most);
+}
 
 void waitAtTheEndForQtsThreads()
 {

@@ -4,10 +4,10 @@
 #include "ScreenReader.h"
 #include "Sound.h"
 #include "SpeechWorker.h"
+#include "ThreadsEnd.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -30,28 +30,15 @@ constexpr int ScreenReaderTimeoutMs = 500;
 // call that the service answers ends in milliseconds.
 constexpr int EndWaitMs = 100;
 
-// How long the program's end then waits for that thread to be gone. No call into the service
-// is left by then, only the thread's own end (its libraries free what they hold for it), which
-// takes microseconds on an idle machine and may take tens of milliseconds on a busy one.
-constexpr int GoneWaitMs = 500;
+// How long the program's end then waits for that thread to be gone (see ThreadsEnd.h for why).
+// No call into the service is left by then, only the thread's own end (its libraries free what
+// they hold for it), which takes microseconds on an idle machine and may take tens of
+// milliseconds on a busy one.
+constexpr std::chrono::milliseconds GoneWait(500);
 
 // The thread of a voice that the speech service still held when the program ended. It is
 // never waited for and never freed (a running thread cannot be); the program's end takes it.
 QThread *volatile leftBehind = nullptr; // kept, though never read: what the thread holds stays in reach
-
-// Waits, at most until deadline, for the thread of this number to be gone from the process.
-// A QThread is finished as soon as its run ends, but the system thread goes on a moment to
-// free what it holds: its thread-local data, Qt's record of the thread among it. The program
-// ends only after that: Qt's own end withdraws the hook that frees that record, so a thread
-// that reached it later would take the record with it unfreed (a leak at every such end).
-void waitUntilGone(qint64 threadId, QDeadlineTimer deadline)
-{
-    if (threadId == 0)
-        return;
-    const QString task = QStringLiteral("/proc/self/task/%1").arg(threadId);
-    while (QFileInfo::exists(task) && !deadline.hasExpired())
-        QThread::usleep(500);
-}
 
 // The voice of a locale's language, preferring the locale's own country.
 std::optional<QLocale> voiceFor(const QList<QLocale> &locales, const QLocale &wanted)
@@ -133,7 +120,7 @@ Voice::~Voice()
     m_thread->quit();
     if (m_thread->wait(QDeadlineTimer(EndWaitMs))) {
         delete m_thread;
-        waitUntilGone(m_threadId, QDeadlineTimer(GoneWaitMs));
+        waitUntilGone(m_threadId, GoneWait);
         return;
     }
     // The service holds the thread in a call. Its worker, its engine and the thread stay as

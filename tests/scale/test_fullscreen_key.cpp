@@ -46,8 +46,9 @@ Form *opened(QLatin1String name)
     auto *window = qobject_cast<Form *>(toolkit::windows().find(name));
     if (!window || !QTest::qWaitForWindowActive(window, Patience))
         return nullptr;
-    QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry() || window->isFullScreen(); },
-                    Patience);
+    // Only a wait: the checks that follow judge where the window manager put the window.
+    static_cast<void>(QTest::qWaitFor(
+        [window] { return window->frameGeometry() != window->geometry() || window->isFullScreen(); }, Patience));
     return window;
 }
 
