@@ -78,12 +78,6 @@ void drag(toolkit::Window *window, QPoint from, QPoint to)
     QTest::mouseRelease(handle, Qt::LeftButton, {}, onWindow(window, to));
 }
 
-QPoint designedCentre(const QWidget *control)
-{
-    return control->parentWidget()->mapTo(control->window(), toolkit::designedGeometry(control).center())
-           - control->window()->mapTo(control->window(), QPoint());
-}
-
 void checkScore(const ExerciseFrame *frame, const char *right, const char *wrong)
 {
     QCOMPARE(frame->EtichettaEsatti->text(), QLatin1String(right));
