@@ -40,6 +40,53 @@ inline constexpr Region Catalogue[Count] = {
     {"Veneto", "Venezia", 154, 29},
 };
 
+// The parts of the map a class learns one at a time, as a lesson plan has them: this week
+// the north, next week the centre. Each region belongs to exactly one part, by where it lies
+// on the map:
+// - North: the eight regions from the western Alps to the eastern border and down to the
+//   Apennine ridge (Valle d'Aosta, Piemonte, Liguria, Lombardia, Trentino Alto Adige,
+//   Veneto, Friuli Venezia Giulia, Emilia Romagna); every one lies above Toscana and Marche.
+// - Centre: the six regions of the peninsula's middle band, from Toscana and Marche down to
+//   Lazio, Abruzzo and Molise; Abruzzo and Molise lie beside Lazio, above Campania and
+//   Puglia, so they are learnt with the band they stand in.
+// - South and islands: the six regions of the peninsula's foot and the two islands
+//   (Campania, Puglia, Basilicata, Calabria, Sicilia, Sardegna); Sardegna lies level with
+//   Lazio but across the sea, and is learnt with Sicilia as the other island.
+// Eight, six and six: none too long for a young child's round.
+enum class MapPart : unsigned char { North, Centre, South };
+inline constexpr int PartCount = 3;
+
+inline constexpr MapPart PartOf[Count] = {
+    MapPart::Centre, // Abruzzo
+    MapPart::South,  // Basilicata
+    MapPart::South,  // Calabria
+    MapPart::South,  // Campania
+    MapPart::North,  // Emilia Romagna
+    MapPart::North,  // Friuli Venezia Giulia
+    MapPart::Centre, // Lazio
+    MapPart::North,  // Liguria
+    MapPart::North,  // Lombardia
+    MapPart::Centre, // Marche
+    MapPart::Centre, // Molise
+    MapPart::North,  // Piemonte
+    MapPart::South,  // Puglia
+    MapPart::South,  // Sardegna
+    MapPart::South,  // Sicilia
+    MapPart::Centre, // Toscana
+    MapPart::North,  // Trentino Alto Adige
+    MapPart::Centre, // Umbria
+    MapPart::North,  // Valle d'Aosta
+    MapPart::North,  // Veneto
+};
+
+constexpr int regionsIn(MapPart part)
+{
+    int n = 0;
+    for (MapPart p : PartOf)
+        n += p == part ? 1 : 0;
+    return n;
+}
+
 // Positions in twips (Left, Top) of the small 200 x 200 twip buttons that stand on the map.
 // Each stands wholly inside its region on the map of data/orvessa-map.json, except where the
 // region is narrower than a button (Liguria, Molise, Valle d'Aosta): there it sticks out as

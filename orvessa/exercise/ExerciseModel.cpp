@@ -20,6 +20,7 @@ void increment(qint16 &count)
 
 ExerciseModel::ExerciseModel(int roundLength, Asking asking, QObject *parent)
     : QObject(parent)
+    , m_defaultLength(roundLength)
     , m_roundLength(roundLength)
     , m_asking(asking)
 {
@@ -45,17 +46,31 @@ qint16 ExerciseModel::wrongCount()
 
 void ExerciseModel::startRound()
 {
+    begin(Round::wholeMap(), m_defaultLength);
+}
+
+void ExerciseModel::startRound(const Round &round)
+{
+    begin(round, int(round.regions.size()));
+}
+
+void ExerciseModel::begin(const Round &round, int length)
+{
+    Q_ASSERT(!round.regions.isEmpty());
+    m_round = round;
+    m_roundLength = length;
     m_asked.fill(false);
     m_correctInRound = 0;
     m_met.clear();
     m_wrongTries.fill(0);
     m_answered.fill(false);
     m_helpFor = -1;
+    emit roundStarted();
 }
 
 void ExerciseModel::askNext()
 {
-    if (m_correctInRound == m_roundLength) {
+    if (m_correctInRound >= m_roundLength) {
         emit roundCompleted();
         return;
     }
@@ -120,13 +135,15 @@ int ExerciseModel::askedCount() const
 
 int ExerciseModel::drawUnaskedRegion()
 {
-    Q_ASSERT(askedCount() < regions::Count);
-    int region = toolkit::programRandom().below(regions::Count);
-    while (m_asked[size_t(region)]) {
-        ++region;
-        if (region == regions::Count)
-            region = 0;
+    const QList<int> &pool = m_round.regions;
+    Q_ASSERT(askedCount() < pool.size());
+    qsizetype at = toolkit::programRandom().below(int(pool.size()));
+    while (m_asked[size_t(pool[at])]) {
+        ++at;
+        if (at == pool.size())
+            at = 0;
     }
+    const int region = pool[at];
     m_asked[size_t(region)] = true;
     m_met.append(region);
     return region;
@@ -134,14 +151,20 @@ int ExerciseModel::drawUnaskedRegion()
 
 QList<int> ExerciseModel::drawDistinctRegions(int count)
 {
-    Q_ASSERT(count <= regions::Count);
+    return drawDistinctRegions(count, Round::wholeMap().regions);
+}
+
+QList<int> ExerciseModel::drawDistinctRegions(int count, const QList<int> &pool)
+{
+    Q_ASSERT(count <= pool.size());
     QList<int> drawn;
     drawn.reserve(count);
     auto &random = toolkit::programRandom();
+    const int size = int(pool.size());
     while (drawn.size() < count) {
-        int region = random.below(regions::Count);
+        int region = pool[random.below(size)];
         while (drawn.contains(region))
-            region = random.below(regions::Count);
+            region = pool[random.below(size)];
         drawn.append(region);
     }
     return drawn;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "RegionTables.h"
+#include "Round.h"
 
 #include <QList>
 #include <QObject>
@@ -11,9 +12,10 @@
 // What an exercise knows, without any window: the score, the round of questions and the
 // region asked now. The windows show it and feed it the child's answers.
 //
-// A round is a fixed number of correct answers. The twenty-question exercises ask the
-// regions one at a time, each once per round (a round is the whole series); the match
-// exercise deals its sets itself and only counts the pairs of the set here.
+// A round is a set of regions (Round: the whole map, one part of it, or a review of what was
+// missed) and ends with a correct answer to each. The map exercises ask its regions one at
+// a time, each once, in a random order; the match exercise deals its sets from the lesson's
+// regions and puts a whole set up at once: the set is its round.
 //
 // The score is the answer counters of Modulo1, shared by every exercise window, so a count
 // survives closing one window and opening another, as the child expects.
@@ -39,8 +41,12 @@ public:
     static qint16 correctCount();
     static qint16 wrongCount();
 
-    // A new round: no region asked, no correct answer yet, nothing to review. Asks nothing.
+    // A new round of the given regions: none asked, no correct answer yet, nothing to
+    // review. Asks nothing. Without a round, the whole map with the length given when the
+    // model was made.
+    void startRound(const Round &round);
     void startRound();
+    const Round &round() const { return m_round; }
 
     // Asks the next region not yet asked in this round, or, once the round has all its
     // correct answers, ends it. Where the window asks the whole set, only the latter.
@@ -83,11 +89,15 @@ public:
     bool wasAsked(int region) const { return m_asked[size_t(region)]; }
     int askedCount() const;
 
-    // `count` different regions, each drawn afresh until it differs from those before it.
+    // `count` different regions of `pool` (the whole map unless given), each drawn afresh
+    // until it differs from those before it.
     static QList<int> drawDistinctRegions(int count);
+    static QList<int> drawDistinctRegions(int count, const QList<int> &pool);
 
 signals:
     void scoreReset();
+    // A round was started: the window sets its scene for the round's regions.
+    void roundStarted();
     // An answer was counted, nothing shown of it yet: the window may change its scene
     // before the feedback (the match window colours its board here, before the clip).
     void answerCounted(bool correct);
@@ -101,11 +111,15 @@ signals:
     void roundCompleted();
 
 private:
-    // A random index, then the first region not yet asked at or after it, wrapping around
-    // from the last region to the first (a linear probe, not a fresh draw).
+    void begin(const Round &round, int length);
+    // A random place in the round's list, then the first region not yet asked at or after it,
+    // wrapping around from the last to the first (a linear probe, not a fresh draw). For the
+    // whole map the list is the catalogue, in its order.
     int drawUnaskedRegion();
 
-    const int m_roundLength;
+    const int m_defaultLength;
+    int m_roundLength;
+    Round m_round = Round::wholeMap();
     const Asking m_asking;
     std::array<bool, regions::Count> m_asked{};
     int m_current = 0;

@@ -23,6 +23,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 struct ScoreLayout
@@ -114,6 +116,7 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
                                                         : ExerciseModel::Asking::OneRegionAtATime,
                               this);
     connect(model, &ExerciseModel::answered, this, &ExerciseFrame::showAnswer);
+    connect(model, &ExerciseModel::roundStarted, this, &ExerciseFrame::roundStarted);
     if (kind == Kind::Scored)
         connect(model, &ExerciseModel::roundCompleted, this, &ExerciseFrame::completeSeries);
 }
@@ -224,8 +227,42 @@ void ExerciseFrame::mnuEsci_Click()
 void ExerciseFrame::startSeries()
 {
     MenuAzzera_Click();
-    model->startRound();
     Modulo1::InizializzaRegioni();
+    model->startRound(lesson::round());
+    model->askNext();
+}
+
+void ExerciseFrame::roundStarted()
+{
+    m_roundIntro = model->round().spokenName();
+    showRound(model->round());
+}
+
+void ExerciseFrame::showRound(const Round &round)
+{
+    if (m_title.isNull())
+        m_title = m_window->accessibleName();
+    const QString part = round.titleName();
+    const QString title = part.isEmpty() ? m_title : tr("%1 — %2").arg(m_title, part);
+    m_window->setWindowTitle(part.isEmpty() ? QString() : title);
+    m_window->setAccessibleName(title);
+}
+
+QString ExerciseFrame::takeRoundIntro()
+{
+    return std::exchange(m_roundIntro, QString());
+}
+
+void ExerciseFrame::ask(const QString &spoken, const QString &forListener)
+{
+    const QString intro = takeRoundIntro();
+    voice->ask(spoken, intro);
+    listener->ask(forListener, intro);
+}
+
+void ExerciseFrame::startReview(const QList<int> &regions)
+{
+    model->startRound(Round::review(regions));
     model->askNext();
 }
 
@@ -264,8 +301,22 @@ void ExerciseFrame::completeSeries()
         }
     }
     voice->sayParts(spoken);
-    toolkit::messageBox(tr("Bravo!") + QLatin1String("\n\n") + review);
-    if (!toolkit::windows().show(windowName::Puzzle))
+    m_rewardEarned = m_rewardEarned || model->round().earnsReward();
+    const QString text = tr("Bravo!") + QLatin1String("\n\n") + review;
+    if (!misses.isEmpty()) {
+        const auto answer = toolkit::messageBox(text, toolkit::MessageIcon::None,
+                                                toolkit::MessageButtons::OkOrOther, {}, tr("&Ripassa"));
+        if (answer == toolkit::MessageAnswer::Other) {
+            QList<int> missed;
+            for (const ExerciseModel::Miss &miss : misses)
+                missed.append(miss.region);
+            startReview(missed);
+            return;
+        }
+    } else {
+        toolkit::messageBox(text);
+    }
+    if (!m_rewardEarned || !toolkit::windows().show(windowName::Puzzle))
         toolkit::windows().show(windowName::Menu);
     toolkit::windows().close(m_window);
 }

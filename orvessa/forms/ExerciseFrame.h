@@ -9,6 +9,7 @@
 #include <functional>
 
 class ExerciseModel;
+struct Round;
 class ExerciseVoice;
 class ScreenReaderFeedback;
 class QAction;
@@ -79,9 +80,19 @@ public:
     void showCorrectCount();
     void showWrongCount();
 
-    // The start of a twenty-question series: both counts "0", no region asked yet, the
-    // catalogue filled, the first region asked.
+    // The start of a series: both counts "0", a round of the lesson's regions (the whole map
+    // or the part chosen in the menu), the catalogue filled, the first region asked.
     void startSeries();
+
+    // The question on show, a name said aloud and a sentence for a listener; the first
+    // question of a round of a part or of a review comes after the round's name.
+    void ask(const QString &spoken, const QString &forListener);
+    // The window's title and its name for a screen reader say the round played (a part, a
+    // review); the whole map leaves them as they always were.
+    void showRound(const Round &round);
+    // The round's name, said and heard once, before the first question of the round; empty
+    // for the whole map.
+    QString takeRoundIntro();
 
     // The words of the help for a region's question: the name asked (said again, and
     // named in the review) and where its answer is, in the words the window's controls
@@ -93,12 +104,19 @@ public:
     };
     void setHelpWords(std::function<HelpWords(int region)> words);
 
-    // The end of a completed twenty-question series: "Bravo!" with the review, then the puzzle (or, when
-    // it cannot be opened, the menu, so the child is never left without a window), then
-    // this window closes.
+    // The end of a completed round: "Bravo!" with the review. Where it lists regions, the
+    // box offers "Ripassa" beside OK: a round of exactly those regions, in this window.
+    // Otherwise the puzzle follows when a round of the whole map or of a part has been
+    // completed (it stays earned through the reviews after it), else the menu; the puzzle
+    // that cannot be opened gives the menu too, so the child is never left without a
+    // window. Then this window closes.
     void completeSeries();
 
+    // Starts a round of these regions in this window, as "Ripassa" does.
+    void startReview(const QList<int> &regions);
+
 private:
+    void roundStarted();
     void showAnswer(bool correct);
     void MenuInformazioni_Click();
     void mnuEsci_Click();
@@ -111,4 +129,7 @@ private:
     toolkit::Window *m_window;
     Kind m_kind;
     std::function<HelpWords(int region)> m_helpWords;
+    QString m_title;        // what the window is called, before any round's name
+    QString m_roundIntro;   // the round's name, until its first question is asked
+    bool m_rewardEarned = false; // a round of the whole map or of a part was completed
 };

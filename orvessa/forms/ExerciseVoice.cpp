@@ -63,10 +63,13 @@ void ExerciseVoice::addListenAgain(int left, int top, int side)
     showState();
 }
 
-void ExerciseVoice::ask(const QString &question)
+void ExerciseVoice::ask(const QString &question, const QString &intro)
 {
     m_question = question;
-    voice().say(question, toolkit::Voice::Words::Name);
+    if (intro.isEmpty())
+        voice().say(question, toolkit::Voice::Words::Name);
+    else
+        voice().say({{intro, toolkit::Voice::Words::Phrase}, {question, toolkit::Voice::Words::Name}});
 }
 
 void ExerciseVoice::sayName(const QString &name)

@@ -33,8 +33,9 @@ public:
     void addListenAgain(int left, int top, int side);
 
     // The question on show now, a region's or a capital's name: said as soon as no clip
-    // plays, and again whenever the child asks.
-    void ask(const QString &question);
+    // plays, and again whenever the child asks. The first question of a round of a part or
+    // of a review comes after the round's name (intro), which is said only then.
+    void ask(const QString &question, const QString &intro = {});
     // A name the child chose or picked up, said as soon as no clip plays.
     void sayName(const QString &name);
     // A phrase of the program's own (praise), in the language the program shows.

@@ -53,6 +53,14 @@ FormColora::FormColora(const Variant &variant)
     frame->voice->addListenAgain(8955, 3262, 450);
     frame->listener->setControls(order);
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormColora::showQuestion);
+    // A review asks regions this window has coloured already: they turn white again, so
+    // the map shows what is still to find.
+    connect(frame->model, &ExerciseModel::roundStarted, this, [this] {
+        if (frame->model->round().kind != Round::Kind::Review)
+            return;
+        for (int region : frame->model->round().regions)
+            fillRegion(QPoint(Modulo1::PuntiRegione[region][1], Modulo1::PuntiRegione[region][2]), Qt::white);
+    });
     // Stuck on a question, the child sees its button ringed, and a listener hears it by the
     // words the button itself carries.
     help = new toolkit::Beacon(surface, QStringLiteral("helpRing"));
@@ -104,8 +112,7 @@ void FormColora::showQuestion(int region)
 {
     help->clear();
     Label3->setText(m_variant.asksCapitals ? Modulo1::Capoluoghi[region] : Modulo1::Regioni[region]);
-    frame->voice->ask(Label3->text());
-    frame->listener->ask(tr("Trova: %1").arg(Label3->text()));
+    frame->ask(Label3->text(), tr("Trova: %1").arg(Label3->text()));
 }
 
 void FormColora::Command1_Click(int Index)

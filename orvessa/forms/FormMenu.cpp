@@ -7,14 +7,20 @@
 #include "ModuloColoriSuoni.h"
 #include "toolkit/Accessibility.h"
 #include "WindowNames.h"
+#include "exercise/Round.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QButtonGroup>
 #include <QIcon>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
+
+#include <optional>
+#include <utility>
 
 FormMenu::FormMenu()
     : toolkit::Window(windowName::Menu)
@@ -59,13 +65,66 @@ FormMenu::FormMenu()
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QToolButton::clicked, this, [] { Modulo1::ChiediUscita(); });
 
-    // Tab order: "Esci" first, so it holds the focus when the menu opens, then top to bottom.
+    addPartChoices();
+
+    // Tab order: "Esci" first, so it holds the focus when the menu opens, then top to bottom,
+    // the part of the map last (Tab reaches the one chosen, the arrows the others).
     setTabOrder(Command1, Command4);
     setTabOrder(Command4, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command5);
     setTabOrder(Command5, Command6);
+    QWidget *before = Command6;
+    for (QRadioButton *part : std::as_const(Parti))
+        setTabOrder(std::exchange(before, part), part);
     Command1->setFocus();
+}
+
+void FormMenu::addPartChoices()
+{
+    // A light strip between the last exercise and "Esci", so the choices read on any of
+    // the menu's colours; the buttons above and below keep their places.
+    ParteMappa = new QWidget(client());
+    ParteMappa->setObjectName(QStringLiteral("ParteMappa"));
+    toolkit::place(ParteMappa, 1200, 4890, 7290, 435);
+    ParteMappa->setAutoFillBackground(true);
+    QPalette strip = ParteMappa->palette();
+    strip.setColor(QPalette::Window, toolkit::fromOleColour(0x00E0E0E0));
+    strip.setColor(QPalette::WindowText, Qt::black);
+    ParteMappa->setPalette(strip);
+    toolkit::describe(ParteMappa, tr("Parte della mappa"), tr("Le regioni che gli esercizi chiedono"));
+
+    struct Choice
+    {
+        std::optional<regions::MapPart> part;
+        const char *name;
+        int left, width; // in twips, inside the strip
+    };
+    const Choice choices[] = {
+        {std::nullopt, "ParteTutta", 60, 2100},
+        {regions::MapPart::North, "ParteNord", 2190, 1200},
+        {regions::MapPart::Centre, "ParteCentro", 3420, 1350},
+        {regions::MapPart::South, "ParteSud", 4800, 2430},
+    };
+    auto *group = new QButtonGroup(this);
+    for (const Choice &choice : choices) {
+        const QString shown = choice.part ? lesson::partName(*choice.part) : tr("Tutta l'Orvessa");
+        // The marked letter is the name's first: Alt with it chooses the part.
+        auto *option = new QRadioButton(QLatin1Char('&') + shown, ParteMappa);
+        option->setObjectName(QLatin1String(choice.name));
+        toolkit::place(option, choice.left, 45, choice.width, 345);
+        option->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 10));
+        option->setAccessibleName(choice.part ? lesson::partNameWithSize(*choice.part)
+                                              : tr("Tutta l'Orvessa, %1 regioni").arg(regions::Count));
+        option->setChecked(lesson::part() == choice.part);
+        group->addButton(option);
+        const std::optional<regions::MapPart> part = choice.part;
+        connect(option, &QRadioButton::toggled, this, [part](bool on) {
+            if (on)
+                lesson::choosePart(part);
+        });
+        Parti.append(option);
+    }
 }
 
 void FormMenu::load()

@@ -3,10 +3,16 @@
 
 #include "toolkit/Window.h"
 
-class QPushButton;
-class QToolButton;
+#include <QList>
 
-// The main menu: five exercises and "Esci".
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+// The main menu: five exercises and "Esci", and under the exercises the part of the map
+// they play, where a teacher sets up the lesson: the whole map (chosen at every start),
+// "Nord", "Centro" or "Sud e isole".
 class FormMenu : public toolkit::Window
 {
     Q_OBJECT
@@ -22,7 +28,12 @@ public:
     QPushButton *Command6 = nullptr; // "Abbina capoluoghi e regioni"
     QToolButton *Command1 = nullptr; // "Esci"
 
+    // The parts of the map, the whole map first; the choice holds for the whole visit.
+    QWidget *ParteMappa = nullptr;
+    QList<QRadioButton *> Parti;
+
 private:
+    void addPartChoices();
     // Shows the exercise, then closes the menu; an exercise not yet built leaves it open.
     void open(const QString &exercise);
 };

@@ -5,6 +5,7 @@
 #include "ExerciseVoice.h"
 #include "Modulo1.h"
 #include "WindowNames.h"
+#include "exercise/Round.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/Fonts.h"
@@ -68,8 +69,18 @@ void FormOrvessa1::load()
     Modulo1::PuntoX = 100;
     Modulo1::PuntoY = 100;
     Modulo1::InizializzaRegioni();
-    for (int i = 0; i < regions::Count; ++i)
+    const Round round = lesson::round();
+    QRadioButton *first = nullptr;
+    for (int i = 0; i < regions::Count; ++i) {
         Option1[i]->setText(Modulo1::Regioni[i]);
+        Option1[i]->setEnabled(round.contains(i));
+        if (!first && round.contains(i))
+            first = Option1[i];
+    }
+    first->setFocus();
+    frame->showRound(round);
+    if (const QString intro = round.spokenName(); !intro.isEmpty())
+        frame->voice->sayPhrase(intro);
 }
 
 void FormOrvessa1::Option1_Click(int index)

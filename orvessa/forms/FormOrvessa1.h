@@ -9,7 +9,9 @@ class QRadioButton;
 
 // "Impara i nomi delle regioni": the blank outline map and a column of the twenty region
 // names. Choosing a name paints its region in a random colour and turns the region chosen
-// before white again, so that only the last one stands out. Nothing is counted.
+// before white again, so that only the last one stands out. Nothing is counted. With a part
+// of the map chosen for the lesson, only its names can be chosen; the others stay in their
+// places, greyed, so the list reads as always.
 class FormOrvessa1 : public MapWindow
 {
     Q_OBJECT

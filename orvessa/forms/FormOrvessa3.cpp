@@ -46,6 +46,20 @@ int companionScale(const QWidget *window)
     return ratio < 1.5 ? 1 : ratio <= 2.0 ? 2 : 3;
 }
 
+// A region's picture as it stands when it is not to be placed: grey and pale, its shape whole.
+QImage given(const QImage &picture)
+{
+    QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int light = 96 + qGray(line[x]) * 5 / 8;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+
 QRect zoneRect(int k)
 {
     const regions::TwipsRect &zone = regions::DropZones[k];
@@ -100,6 +114,7 @@ FormOrvessa3::FormOrvessa3()
     frame->voice->addListenAgain(9075, 2632, 420);
     frame->listener->setControls({Image2});
     connect(frame->model, &ExerciseModel::questionAsked, this, &FormOrvessa3::showQuestion);
+    connect(frame->model, &ExerciseModel::roundStarted, this, &FormOrvessa3::setUpRound);
     // Stuck on a region, the child sees its place outlined, and a listener hears it by the
     // words the place itself carries.
     help = new toolkit::Beacon(client(), QStringLiteral("helpRing"));
@@ -116,6 +131,7 @@ FormOrvessa3::FormOrvessa3()
         // A piece that cannot be read leaves its place on the silhouette black: a block in
         // its stead would cover the neighbours' shapes and show the region wrong.
         if (correct) {
+            m_given[size_t(RegioneCorrente())] = false;
             showRegionPicture(Image1[RegioneCorrente()], RegioneCorrente());
         }
     });
@@ -163,15 +179,29 @@ void FormOrvessa3::showQuestion(int region)
     // its neighbours' zones.
     Image1[region]->raise();
     Label3->setText(Modulo1::Regioni[region]);
-    frame->voice->ask(Label3->text());
     // A listener hears the picture picked up by the region's name.
     dragDrop->setCarriedName(Image2, Modulo1::Regioni[region]);
-    frame->listener->ask(tr("Metti al suo posto: %1").arg(Modulo1::Regioni[region]));
+    frame->ask(Label3->text(), tr("Metti al suo posto: %1").arg(Modulo1::Regioni[region]));
 }
 
 void FormOrvessa3::Image1_DragDrop(int Index)
 {
     frame->model->answer(Index == RegioneCorrente());
+}
+
+void FormOrvessa3::setUpRound()
+{
+    const Round &round = frame->model->round();
+    for (int k = 0; k < regions::Count; ++k) {
+        if (round.contains(k)) {
+            m_given[size_t(k)] = false;
+            Image1[k]->setPixmap(QPixmap());
+            toolkit::setDesignedGeometry(Image1[k], zoneRect(k));
+        } else if (Image1[k]->pixmap().isNull()) {
+            m_given[size_t(k)] = true;
+            showRegionPicture(Image1[k], k);
+        }
+    }
 }
 
 bool FormOrvessa3::showRegionPicture(QLabel *box, int k)
@@ -180,7 +210,8 @@ bool FormOrvessa3::showRegionPicture(QLabel *box, int k)
     const QImage picture = loadRegionPicture(toolkit::programFolder(), Modulo1::Regioni[k], m_companionScale);
     if (picture.isNull())
         return false;
-    showPicture(box, QPixmap::fromImage(picture));
+    const bool standsGiven = box != Image2 && m_given[size_t(k)];
+    showPicture(box, QPixmap::fromImage(standsGiven ? given(picture) : picture));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "MapWindow.h"
 #include "RegionTables.h"
 
+#include <array>
+
 class ExerciseFrame;
 class QLabel;
 
@@ -16,7 +18,9 @@ class DragDrop;
 // a time, its picture and its name. The child drags the picture onto the region's place;
 // a correct drop paints the region into the silhouette and offers the next one. When all
 // twenty are in place the child is praised and the puzzle window takes over. A child stuck
-// on a region is shown its place.
+// on a region is shown its place. A round of one part of the map offers only that part's
+// pieces: the others stand in their places from the start, in grey, so the part is rebuilt
+// inside the country.
 class FormOrvessa3 : public MapWindow
 {
     Q_OBJECT
@@ -51,6 +55,10 @@ private:
     // when the picture cannot be read.
     bool showRegionPicture(QLabel *box, int k);
     QPixmap standInPicture(int k) const;
+    // Sets the silhouette for a round: its regions' places empty, every other region in
+    // its place (in grey where it was not placed by the child).
+    void setUpRound();
 
     int m_companionScale = 1; // the version of the region pictures on show
+    std::array<bool, regions::Count> m_given{}; // standing in grey, not to be placed
 };

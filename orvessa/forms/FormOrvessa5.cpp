@@ -8,6 +8,7 @@
 #include "ModuloColoriSuoni.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
+#include "exercise/Round.h"
 #include "toolkit/Beacon.h"
 #include "toolkit/Colour.h"
 #include "toolkit/DragDrop.h"
@@ -17,6 +18,8 @@
 #include "toolkit/Random.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -119,20 +122,31 @@ void FormOrvessa5::start()
     frame->MenuAzzera_Click();
     Modulo1::InizializzaRegioni();
     ScombiccheraPosti();
+    // A part of the map is named once, as the first set is dealt; a listener hears it with
+    // the question.
+    const QString intro = frame->model->round().spokenName();
+    if (!intro.isEmpty())
+        frame->voice->sayPhrase(intro);
+    frame->listener->ask(frame->listener->question(), intro);
 }
 
 void FormOrvessa5::ScombiccheraPosti()
 {
     setBackgroundColour(toolkit::fromOleColour(ModuloColoriSuoni::ColoreCasuale()));
-    frame->model->startRound();
+    // The set is the model's round, its regions in the order of the boxes.
+    Round set = lesson::round();
+    set.regions = ExerciseModel::drawDistinctRegions(std::min(Pairs, int(set.regions.size())), set.regions);
+    frame->model->startRound(set);
     help->clear();
-    const QList<int> drawn = ExerciseModel::drawDistinctRegions(Pairs);
-    m_dealt = drawn;
     for (int i = 0; i < Pairs; ++i) {
-        const int k = drawn[i];
-        Label3[i]->setText(Modulo1::Regioni[k]);
-        Label4[i]->setText(Modulo1::Capoluoghi[k]);
-        dragDrop->setDragSource(Label3[i]);
+        const bool dealt = i < pairs();
+        const int k = dealt ? set.regions[i] : -1;
+        Label3[i]->setText(dealt ? Modulo1::Regioni[k] : QString());
+        Label4[i]->setText(dealt ? Modulo1::Capoluoghi[k] : QString());
+        Label3[i]->setVisible(dealt);
+        Label4[i]->setVisible(dealt);
+        dragDrop->setDragSource(Label3[i], dealt);
+        dragDrop->setDropTarget(Label4[i], dealt);
     }
     MescolaNomi();
 }
@@ -140,17 +154,23 @@ void FormOrvessa5::ScombiccheraPosti()
 void FormOrvessa5::MescolaNomi()
 {
     // A top of 0 marks a name box that has no row yet.
-    for (QLabel *name : Label3)
-        setTop(name, 0);
-    for (int row = 0; row < Pairs; ++row) {
-        int j = toolkit::programRandom().below(Pairs);
+    const int n = pairs();
+    for (int i = 0; i < n; ++i)
+        setTop(Label3[i], 0);
+    for (int row = 0; row < n; ++row) {
+        int j = toolkit::programRandom().below(n);
         while (top(Label3[j]) != 0) {
             ++j;
-            if (j == Pairs)
+            if (j == n)
                 j = 0;
         }
         setTop(Label3[j], rowTop(row));
     }
+}
+
+int FormOrvessa5::pairs() const
+{
+    return int(frame->model->round().regions.size());
 }
 
 void FormOrvessa5::Label4_DragDrop(int Index, QWidget *Source)
@@ -166,13 +186,14 @@ void FormOrvessa5::Label4_DragDrop(int Index, QWidget *Source)
 
 int FormOrvessa5::regionOf(QWidget *name) const
 {
+    const QList<int> &dealt = frame->model->round().regions;
     const int index = toolkit::property(name, "Index").toInt();
-    return index >= 0 && index < m_dealt.size() ? m_dealt[index] : -1;
+    return index >= 0 && index < dealt.size() ? dealt[index] : -1;
 }
 
 void FormOrvessa5::showHelpFor(int region)
 {
-    const qsizetype box = m_dealt.indexOf(region);
+    const qsizetype box = frame->model->round().regions.indexOf(region);
     if (box >= 0)
         help->point(Label4[box]);
 }

@@ -17,7 +17,9 @@ class DragDrop;
 // seven regions on the right; the child drags each name onto its capital. Name box i and
 // capital box i belong to the same region, so a drop is judged by the boxes' indices. Every
 // seventh match deals a new set at once; the exercise goes on until the child leaves. A
-// child stuck on a name is shown its capital's box whenever that name is carried.
+// child stuck on a name is shown its capital's box whenever that name is carried. With a
+// part of the map chosen, the sets are dealt from its regions alone; a part of fewer than
+// seven regions is one set of them all, the boxes below it left empty.
 class FormOrvessa5 : public toolkit::Window
 {
     Q_OBJECT
@@ -43,7 +45,8 @@ private:
     int regionOf(QWidget *name) const;
     void showHelpFor(int region);
 
-    QList<int> m_dealt; // the regions of the set on show, by box index
+    // The pairs of the set on show: seven, or the whole of a smaller part.
+    int pairs() const;
 
     bool m_started = false;
 };

@@ -20,9 +20,10 @@ void ScreenReaderFeedback::setControls(const QList<QWidget *> &controls)
     describeAll(nullptr);
 }
 
-void ScreenReaderFeedback::ask(const QString &question)
+void ScreenReaderFeedback::ask(const QString &question, const QString &intro)
 {
     m_question = question;
+    m_described = intro.isEmpty() ? question : intro + QLatin1String(". ") + question;
     QWidget *focused = focusedControl();
     if (m_pendingOutcome.isEmpty() || !focused) {
         // Nothing to say before it: the focused control, if it is one of them, says the
@@ -35,7 +36,7 @@ void ScreenReaderFeedback::ask(const QString &question)
     // The focused control changes its description once, to the outcome and the question
     // together: two changes in a row would be heard as two sentences, the first cut off.
     describeAll(focused);
-    say(focused, m_pendingOutcome + QLatin1Char(' ') + m_question);
+    say(focused, m_pendingOutcome + QLatin1Char(' ') + m_described);
     m_pendingOutcome.clear();
 }
 
@@ -44,6 +45,11 @@ void ScreenReaderFeedback::tell(const QString &outcome, Then then)
     if (then == Then::NextQuestion) {
         m_pendingOutcome = outcome;
         return;
+    }
+    // Once answered, the round's name has been heard: the question stands alone.
+    if (m_described != m_question) {
+        m_described = m_question;
+        describeAll(focusedControl());
     }
     QWidget *focused = focusedControl();
     if (!focused)
@@ -64,7 +70,7 @@ void ScreenReaderFeedback::describeAll(const QWidget *except)
 {
     for (QWidget *control : std::as_const(m_controls))
         if (control && control != except)
-            control->setAccessibleDescription(m_question);
+            control->setAccessibleDescription(m_described);
 }
 
 void ScreenReaderFeedback::say(QWidget *control, const QString &text)
@@ -73,7 +79,7 @@ void ScreenReaderFeedback::say(QWidget *control, const QString &text)
     // it later the child does not hear old counts. It no longer has the focus, so this is
     // not read out.
     if (m_toldOn && m_toldOn != control && m_controls.contains(m_toldOn))
-        m_toldOn->setAccessibleDescription(m_question);
+        m_toldOn->setAccessibleDescription(m_described);
     m_toldOn = control;
     if (control)
         toolkit::announce(control, text);

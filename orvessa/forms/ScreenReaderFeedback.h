@@ -33,8 +33,9 @@ public:
     void setControls(const QList<QWidget *> &controls);
 
     // A question is on show. A listener on one of the controls hears it at once; after an
-    // answer, it follows the outcome.
-    void ask(const QString &question);
+    // answer, it follows the outcome. The first question of a round of a part or of a review
+    // is heard after the round's name (intro), until the first answer.
+    void ask(const QString &question, const QString &intro = {});
     QString question() const { return m_question; }
 
     // The outcome of an answer, said on the control that has the focus.
@@ -48,6 +49,7 @@ private:
     QWidget *m_window;
     QList<QPointer<QWidget>> m_controls;
     QString m_question;
+    QString m_described;          // what the controls say now: the question, after an intro
     QString m_pendingOutcome;     // held until the next question is asked
     QPointer<QWidget> m_toldOn;   // the control whose description holds an outcome
 };

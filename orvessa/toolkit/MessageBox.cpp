@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace toolkit {
 
@@ -23,11 +24,18 @@ MessageAnswer showDialog(const MessageRequest &request)
     QMessageBox box(icon, request.title, request.text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
+    QPushButton *other = nullptr;
+    if (request.buttons == MessageButtons::OkOrOther) {
+        other = box.addButton(request.other, QMessageBox::ActionRole);
+        other->setObjectName(QStringLiteral("otherButton"));
+    }
     // Enter gives the default button; Escape says "No" where there is one.
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     const int result = box.exec();
+    if (other && box.clickedButton() == other)
+        return MessageAnswer::Other;
     if (!yesNo)
         return MessageAnswer::Ok;
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
@@ -36,9 +44,9 @@ MessageAnswer showDialog(const MessageRequest &request)
 } // namespace
 
 MessageAnswer messageBox(const QString &text, MessageIcon icon, MessageButtons buttons,
-                         const QString &title)
+                         const QString &title, const QString &other)
 {
-    const MessageRequest request{text, icon, buttons, title.isEmpty() ? DefaultMessageTitle : title};
+    const MessageRequest request{text, icon, buttons, title.isEmpty() ? DefaultMessageTitle : title, other};
     return responder() ? responder()(request) : showDialog(request);
 }
 

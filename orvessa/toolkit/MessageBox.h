@@ -7,8 +7,10 @@
 namespace toolkit {
 
 enum class MessageIcon { None, Information, Question };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// OkOrOther: OK, the default, and beside it a second button of the caller's (its caption
+// with a marked letter), which answers Other.
+enum class MessageButtons { Ok, YesNo, OkOrOther };
+enum class MessageAnswer { Ok, Yes, No, Other };
 
 struct MessageRequest
 {
@@ -16,15 +18,18 @@ struct MessageRequest
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     QString title;
+    QString other; // the second button's caption, with OkOrOther
 };
 
 // The title a box shows when its caller names none: the program's application title.
 inline const QString DefaultMessageTitle = QStringLiteral("orvessa");
 
 // Shows a modal message box and returns the button chosen. With yes and no, yes is the
-// default button (Enter) and Escape answers no; a box with OK alone closes with either. An empty title gives DefaultMessageTitle.
+// default button (Enter) and Escape answers no; a box with OK closes with either, and OK
+// stays the default beside another button. An empty title gives DefaultMessageTitle.
 MessageAnswer messageBox(const QString &text, MessageIcon icon = MessageIcon::None,
-                         MessageButtons buttons = MessageButtons::Ok, const QString &title = {});
+                         MessageButtons buttons = MessageButtons::Ok, const QString &title = {},
+                         const QString &other = {});
 
 // Tests answer the boxes instead of a child: the responder sees each request (its title
 // already resolved) and returns the answer. An empty responder restores real dialogs.

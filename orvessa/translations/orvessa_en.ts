@@ -79,6 +79,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Ripassa</source>
+        <translation>&amp;Review</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseVoice</name>
@@ -170,6 +178,22 @@
     <message>
         <source>Chiude il programma</source>
         <translation>Closes the program</translation>
+    </message>
+    <message>
+        <source>Parte della mappa</source>
+        <translation>Part of the map</translation>
+    </message>
+    <message>
+        <source>Le regioni che gli esercizi chiedono</source>
+        <translation>The regions the exercises ask</translation>
+    </message>
+    <message>
+        <source>Tutta l&apos;Orvessa</source>
+        <translation>All of Orvessa</translation>
+    </message>
+    <message>
+        <source>Tutta l&apos;Orvessa, %1 regioni</source>
+        <translation>All of Orvessa, %1 regions</translation>
     </message>
 </context>
 <context>
@@ -312,6 +336,41 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     <message>
         <source>Vuoi uscire dal programma?</source>
         <translation>Do you want to close the program?</translation>
+    </message>
+</context>
+<context>
+    <name>Round</name>
+    <message>
+        <source>1 regione</source>
+        <translation>1 region</translation>
+    </message>
+    <message>
+        <source>%1 regioni</source>
+        <translation>%1 regions</translation>
+    </message>
+    <message>
+        <source>Ripassiamo: %1</source>
+        <translation>Let&apos;s review: %1</translation>
+    </message>
+    <message>
+        <source>Ripasso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Sud e isole</source>
+        <translation>South and islands</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

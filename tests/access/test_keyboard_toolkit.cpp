@@ -77,7 +77,7 @@ struct KeyAnswer
     QString defaultButton;
 };
 
-KeyAnswer answerByKey(MessageButtons buttons, Qt::Key key)
+KeyAnswer answerByKey(MessageButtons buttons, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     KeyAnswer seen;
     QTimer::singleShot(0, [&] {
@@ -89,10 +89,10 @@ KeyAnswer answerByKey(MessageButtons buttons, Qt::Key key)
         seen.buttons.sort();
         if (box->defaultButton())
             seen.defaultButton = box->defaultButton()->text();
-        QTest::keyClick(box, key);
+        QTest::keyClick(box, key, modifiers);
     });
     seen.answer = messageBox(QStringLiteral("Vuoi uscire dal programma?"), MessageIcon::Question, buttons,
-                             QStringLiteral("Orvessa"));
+                             QStringLiteral("Orvessa"), QStringLiteral("&Ripassa"));
     return seen;
 }
 
@@ -323,15 +323,22 @@ private slots:
         QTest::newRow("Escape says no") << int(MessageButtons::YesNo) << int(Qt::Key_Escape) << int(MessageAnswer::No);
         QTest::newRow("Enter on OK") << int(MessageButtons::Ok) << int(Qt::Key_Return) << int(MessageAnswer::Ok);
         QTest::newRow("Escape on OK") << int(MessageButtons::Ok) << int(Qt::Key_Escape) << int(MessageAnswer::Ok);
+        // "Bravo!" with "Ripassa" beside OK: OK stays the default, Alt+R reviews.
+        QTest::newRow("Enter beside Ripassa") << int(MessageButtons::OkOrOther) << int(Qt::Key_Return) << int(MessageAnswer::Ok);
+        QTest::newRow("Escape beside Ripassa") << int(MessageButtons::OkOrOther) << int(Qt::Key_Escape) << int(MessageAnswer::Ok);
+        QTest::newRow("Alt+R on Ripassa") << int(MessageButtons::OkOrOther) << int(Qt::Key_R) << int(MessageAnswer::Other);
     }
     void messageBoxesAnswerByKey()
     {
         QFETCH(int, buttons);
         QFETCH(int, key);
         QFETCH(int, answer);
-        const KeyAnswer seen = answerByKey(MessageButtons(buttons), Qt::Key(key));
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_R ? Qt::AltModifier : Qt::NoModifier;
+        const KeyAnswer seen = answerByKey(MessageButtons(buttons), Qt::Key(key), modifiers);
         QCOMPARE(int(seen.answer), answer);
-        QCOMPARE(seen.buttons.size(), MessageButtons(buttons) == MessageButtons::YesNo ? 2 : 1);
+        QCOMPARE(seen.buttons.size(), MessageButtons(buttons) == MessageButtons::Ok ? 1 : 2);
+        if (MessageButtons(buttons) == MessageButtons::OkOrOther)
+            QCOMPARE(seen.defaultButton.remove(QLatin1Char('&')), QStringLiteral("OK"));
     }
 
     void menuCommandsAnswerAltAndTheirFirstLetterAndKeepTheirCaptions()

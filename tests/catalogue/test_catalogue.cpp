@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Modulo1.h"
+#include "RegionTables.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 using namespace Modulo1;
 
@@ -26,6 +31,39 @@ struct Snapshot
     }
     bool operator==(const Snapshot &) const = default;
 };
+
+// The vertical centre, in twips, of each region's place of one kind on the map.
+using Centres = std::array<double, regions::Count>;
+
+Centres squareCentres(const regions::TwipsPoint (&squares)[regions::Count])
+{
+    Centres centres{};
+    for (int k = 0; k < regions::Count; ++k)
+        centres[size_t(k)] = squares[k].top + regions::ButtonSizeTwips / 2.0;
+    return centres;
+}
+
+Centres zoneCentres()
+{
+    Centres centres{};
+    for (int k = 0; k < regions::Count; ++k)
+        centres[size_t(k)] = regions::DropZones[k].top + regions::DropZones[k].height / 2.0;
+    return centres;
+}
+
+QList<double> centresOf(const Centres &centres, regions::MapPart part)
+{
+    QList<double> in;
+    for (int k = 0; k < regions::Count; ++k)
+        if (regions::PartOf[k] == part)
+            in.append(centres[size_t(k)]);
+    return in;
+}
+
+double mean(const QList<double> &values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
 
 } // namespace
 
@@ -147,6 +185,43 @@ private slots:
                     QVERIFY2(c.unicode() < 128, qPrintable(text));
             }
         }
+    }
+
+    // The parts of the map a lesson plays follow the map itself, by every kind of place the
+    // exercises show: each region of the north above each of the south and islands, the
+    // centre between them on average; and every region in exactly one part.
+    void partsOfTheMapFollowTheMap_data()
+    {
+        QTest::addColumn<QList<double>>("north");
+        QTest::addColumn<QList<double>>("centre");
+        QTest::addColumn<QList<double>>("south");
+        const struct
+        {
+            const char *places;
+            Centres centres;
+        } kinds[] = {
+            {"region squares", squareCentres(regions::RegionButtons)},
+            {"capital squares", squareCentres(regions::CapitalButtons)},
+            {"drop places", zoneCentres()},
+        };
+        for (const auto &kind : kinds)
+            QTest::newRow(kind.places) << centresOf(kind.centres, regions::MapPart::North)
+                                       << centresOf(kind.centres, regions::MapPart::Centre)
+                                       << centresOf(kind.centres, regions::MapPart::South);
+    }
+    void partsOfTheMapFollowTheMap()
+    {
+        QFETCH(QList<double>, north);
+        QFETCH(QList<double>, centre);
+        QFETCH(QList<double>, south);
+        QCOMPARE(north.size() + centre.size() + south.size(), regions::Count);
+        QVERIFY(!north.isEmpty() && !centre.isEmpty() && !south.isEmpty());
+        QVERIFY2(*std::max_element(north.begin(), north.end()) < *std::min_element(south.begin(), south.end()),
+                 "a region of the north lies below one of the south");
+        QVERIFY(mean(north) < mean(centre));
+        QVERIFY(mean(centre) < mean(south));
+        for (regions::MapPart part : {regions::MapPart::North, regions::MapPart::Centre, regions::MapPart::South})
+            QCOMPARE(regions::regionsIn(part), int(centresOf(zoneCentres(), part).size()));
     }
 
 private:

@@ -67,6 +67,13 @@ public:
             messages.append(request);
             if (request.buttons == toolkit::MessageButtons::Ok)
                 return toolkit::MessageAnswer::Ok;
+            if (request.buttons == toolkit::MessageButtons::OkOrOther) {
+                if (others.empty())
+                    return toolkit::MessageAnswer::Ok;
+                const auto answer = others.front();
+                others.pop_front();
+                return answer;
+            }
             if (!answers.empty()) {
                 const auto answer = answers.front();
                 answers.pop_front();
@@ -95,6 +102,7 @@ public:
     SoundRecorder sounds;
     QList<toolkit::MessageRequest> messages;
     std::deque<toolkit::MessageAnswer> answers; // yes/no questions answered in turn, then the default
+    std::deque<toolkit::MessageAnswer> others;  // boxes with OK and another button, then OK
     toolkit::MessageAnswer defaultYesNo = toolkit::MessageAnswer::No;
     int ended = 0;
 };

@@ -8,16 +8,22 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // Plays one whole series of twenty correct answers and returns the regions in the order
 // they were asked.
-QList<int> playSeries(ExerciseModel &model)
+QList<int> playSeries(ExerciseModel &model, const std::optional<Round> &round = std::nullopt)
 {
     QSignalSpy asked(&model, &ExerciseModel::questionAsked);
-    model.startRound();
+    QSignalSpy ended(&model, &ExerciseModel::roundCompleted);
+    if (round)
+        model.startRound(*round);
+    else
+        model.startRound();
     model.askNext();
-    for (int i = 0; i < regions::Count && !asked.isEmpty(); ++i)
+    for (int i = 0; i < regions::Count && !asked.isEmpty() && ended.isEmpty(); ++i)
         model.answer(true);
     QList<int> order;
     for (const QList<QVariant> &signal : asked)
@@ -260,6 +266,83 @@ private slots:
         model.answer(true);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(asked.size(), 0);
+    }
+
+    // A round of a part or a review asks exactly its regions, each once, in an order drawn
+    // from the seed, and then ends, once; the whole map given as a round is the series a
+    // window has always asked, draw for draw.
+    void roundAsksExactlyItsRegionsOnceThenEnds_data()
+    {
+        QTest::addColumn<Round>("round");
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {1ull, 77ull, 20261214ull}) {
+            QTest::addRow("north, seed %llu", seed) << Round::ofPart(regions::MapPart::North) << seed;
+            QTest::addRow("centre, seed %llu", seed) << Round::ofPart(regions::MapPart::Centre) << seed;
+            QTest::addRow("south, seed %llu", seed) << Round::ofPart(regions::MapPart::South) << seed;
+            QTest::addRow("review of three, seed %llu", seed) << Round::review({19, 3, 10}) << seed;
+            QTest::addRow("review of one, seed %llu", seed) << Round::review({13}) << seed;
+            QTest::addRow("whole map, seed %llu", seed) << Round::wholeMap() << seed;
+        }
+    }
+    void roundAsksExactlyItsRegionsOnceThenEnds()
+    {
+        QFETCH(Round, round);
+        QFETCH(quint64, seed);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        QSignalSpy ended(&model, &ExerciseModel::roundCompleted);
+        toolkit::programRandom().seed(seed);
+        const QList<int> order = playSeries(model, round);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(model.roundLength(), int(round.regions.size()));
+        QList<int> sortedOrder = order, sortedRound = round.regions;
+        std::sort(sortedOrder.begin(), sortedOrder.end());
+        std::sort(sortedRound.begin(), sortedRound.end());
+        QCOMPARE(sortedOrder, sortedRound);
+        if (round.kind == Round::Kind::WholeMap) {
+            toolkit::programRandom().seed(seed);
+            QCOMPARE(playSeries(model), order);
+        }
+    }
+
+    // After a round of a part, a review of what it missed: the misses of the review are its
+    // own, and a review's end is reported as any round's.
+    void reviewRoundStartsAfreshFromTheMisses()
+    {
+        toolkit::programRandom().seed(11);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        model.startRound(Round::ofPart(regions::MapPart::Centre));
+        model.askNext();
+        const int missed = model.currentRegion();
+        model.answer(false);
+        while (model.correctInRound() < model.roundLength())
+            model.answer(true);
+        QCOMPARE(model.review(), (QList<ExerciseModel::Miss>{{missed, 1}}));
+        QVERIFY(model.round().earnsReward());
+
+        QSignalSpy started(&model, &ExerciseModel::roundStarted);
+        QSignalSpy ended(&model, &ExerciseModel::roundCompleted);
+        model.startRound(Round::review({missed}));
+        QCOMPARE(started.size(), 1);
+        QVERIFY(model.review().isEmpty());
+        QVERIFY(!model.round().earnsReward());
+        model.askNext();
+        QCOMPARE(model.currentRegion(), missed);
+        model.answer(true);
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(model.review().isEmpty());
+    }
+
+    // The match window's sets come from the lesson's regions alone.
+    void distinctRegionsComeFromThePool()
+    {
+        toolkit::programRandom().seed(4);
+        const QList<int> pool = Round::ofPart(regions::MapPart::South).regions;
+        for (int set = 0; set < 50; ++set) {
+            const QList<int> drawn = ExerciseModel::drawDistinctRegions(int(pool.size()), pool);
+            QList<int> sorted = drawn;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(sorted, pool);
+        }
     }
 
     void drawDistinctRegionsGivesDifferentRegions_data()

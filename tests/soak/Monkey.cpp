@@ -6,6 +6,7 @@
 #include "Modulo1.h"
 #include "RegionTables.h"
 #include "exercise/ExerciseModel.h"
+#include "exercise/Round.h"
 #include "forms/ExerciseFrame.h"
 #include "forms/FormColora.h"
 #include "forms/FormOrvessa3.h"
@@ -35,8 +36,7 @@
 
 namespace {
 
-constexpr int SeriesLength = 20;
-constexpr int Pairs = 7;       // name and capital pairs on the matching board
+constexpr int Pairs = 7;       // name and capital boxes on the matching board
 constexpr int RecentKept = 25; // gestures shown with a failure
 
 constexpr int GestureCount = 10;
@@ -81,6 +81,16 @@ bool isScored(const QString &window)
            || window == QLatin1String("FormOrvessa4") || window == QLatin1String("FormOrvessa5");
 }
 
+// The names "Bravo!" lists for review, one a line after "Da ripassare:" ("Molise: 2 errori").
+QStringList listedForReview(const QString &text)
+{
+    QStringList names;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = lines.indexOf(QStringLiteral("Da ripassare:")) + 1; i > 0 && i < lines.size(); ++i)
+        names.append(lines[i].section(QStringLiteral(": "), 0, -2));
+    return names;
+}
+
 bool asksTwentyQuestions(const QString &window)
 {
     return window == QLatin1String("FormOrvessa2") || window == QLatin1String("FormOrvessa3")
@@ -106,6 +116,8 @@ QString answerName(toolkit::MessageAnswer answer)
         return QStringLiteral("yes");
     case toolkit::MessageAnswer::No:
         return QStringLiteral("no");
+    case toolkit::MessageAnswer::Other:
+        return QStringLiteral("Ripassa");
     case toolkit::MessageAnswer::Ok:
         break;
     }
@@ -129,9 +141,12 @@ bool isKnownMessage(const toolkit::MessageRequest &request)
     if (question)
         return request.text == QLatin1String("Vuoi uscire dal programma?")
                || request.text == QStringLiteral("Vuoi tornare al menù?");
+    // With regions to review, "Bravo!" offers "Ripassa" beside OK.
+    const bool reviews = request.text.contains(QLatin1String("\nDa ripassare:\n"));
     if (isBravo(request))
-        return request.icon == MessageIcon::None && request.buttons == MessageButtons::Ok
-               && request.title == DefaultMessageTitle;
+        return request.icon == MessageIcon::None && request.title == DefaultMessageTitle
+               && (reviews ? request.buttons == MessageButtons::OkOrOther && request.other == QLatin1String("&Ripassa")
+                           : request.buttons == MessageButtons::Ok);
     return request.icon == MessageIcon::Information && request.buttons == MessageButtons::Ok
            && request.title == QLatin1String("Orvessa") && request.text.startsWith(QLatin1String("Orvessa"));
 }
@@ -155,10 +170,17 @@ Monkey::Monkey(quint64 seed)
             m_strangeMessage = request.text;
         if (isBravo(request))
             ++m_bravo;
-        const auto answer = request.buttons == toolkit::MessageButtons::Ok ? toolkit::MessageAnswer::Ok
-                            : m_replies.below(2) == 0                    ? toolkit::MessageAnswer::Yes
-                                                                          : toolkit::MessageAnswer::No;
+        auto answer = request.buttons == toolkit::MessageButtons::Ok ? toolkit::MessageAnswer::Ok
+                      : m_replies.below(2) == 0                    ? toolkit::MessageAnswer::Yes
+                                                                    : toolkit::MessageAnswer::No;
+        if (request.buttons == toolkit::MessageButtons::OkOrOther) {
+            // Half the time the child presses "Ripassa": the regions listed are asked again.
+            answer = answer == toolkit::MessageAnswer::Yes ? toolkit::MessageAnswer::Other : toolkit::MessageAnswer::Ok;
+            if (answer == toolkit::MessageAnswer::Other)
+                m_reviewing = listedForReview(request.text);
+        }
         const QString text = request.icon == toolkit::MessageIcon::Information ? QStringLiteral("About")
+                           : isBravo(request)                                  ? QStringLiteral("Bravo!")
                                                                                 : request.text;
         ++m_tally.messages[QStringLiteral("\"%1\" %2").arg(text, answerName(answer))];
         return answer;
@@ -282,9 +304,12 @@ QString Monkey::click(toolkit::Window *window)
 
 QString Monkey::clickButton(toolkit::Window *window)
 {
+    // The parts of the map in the menu are a teacher's choice, made now and then.
+    const bool choosesPart = chance(0.15);
     QList<QAbstractButton *> buttons;
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && button->isEnabled())
+        const bool part = button->parent()->objectName() == QLatin1String("ParteMappa");
+        if (button->isVisible() && button->isEnabled() && part == (choosesPart && window->windowName() == QLatin1String("FormMenu")))
             buttons.append(button);
     }
     if (buttons.isEmpty())
@@ -306,8 +331,8 @@ QString Monkey::answer(toolkit::Window *window)
     }
     if (auto *rebuild = qobject_cast<FormOrvessa3 *>(window)) {
         const QString name = rebuild->Label3->text();
-        const int k = int(std::find(Modulo1::Regioni, Modulo1::Regioni + SeriesLength, name) - Modulo1::Regioni);
-        if (k == SeriesLength)
+        const int k = int(std::find(Modulo1::Regioni, Modulo1::Regioni + regions::Count, name) - Modulo1::Regioni);
+        if (k == regions::Count)
             return QStringLiteral("no region on offer");
         m_expectCorrect = true;
         dragBetween(window, centreIn(window, rebuild->Image2), centreIn(window, rebuild->Image1[k]));
@@ -632,8 +657,12 @@ QString Monkey::check()
         if (const QString failure = checkWindowChange(now, bravo); !failure.isEmpty())
             return failure;
     } else {
-        if (bravo)
+        if (bravo && !m_reviewing.isEmpty()) {
+            if (const QString failure = beginReview(now, bravo); !failure.isEmpty())
+                return failure;
+        } else if (bravo) {
             return QStringLiteral("\"Bravo!\" came up but %1 stayed open").arg(m_windowName);
+        }
         if (const QString failure = checkSeries(now, correct); !failure.isEmpty())
             return failure;
         if (const QString failure = checkHelp(now, wrong); !failure.isEmpty())
@@ -686,9 +715,9 @@ QString Monkey::checkHelp(toolkit::Window *now, int wrong)
 QString Monkey::checkWindowChange(toolkit::Window *now, int bravo)
 {
     if (m_inSeries) {
-        const bool complete = m_seriesRight == SeriesLength;
+        const bool complete = m_seriesRight == m_seriesLength;
         if (complete && bravo != 1)
-            return QStringLiteral("%1 closed after twenty right answers with %2 \"Bravo!\"").arg(m_windowName).arg(bravo);
+            return QStringLiteral("%1 closed after %2 right answers with %3 \"Bravo!\"").arg(m_windowName).arg(m_seriesRight).arg(bravo);
         if (!complete && bravo)
             return QStringLiteral("\"Bravo!\" after %1 right answers in %2").arg(m_seriesRight).arg(m_windowName);
         if (complete) {
@@ -702,12 +731,10 @@ QString Monkey::checkWindowChange(toolkit::Window *now, int bravo)
     m_inSeries = false;
     m_window = now;
     m_windowName = now ? now->windowName() : QString();
-    if (now)
-        beginWindow(now);
-    return {};
+    return now ? beginWindow(now) : QString();
 }
 
-void Monkey::beginWindow(toolkit::Window *window)
+QString Monkey::beginWindow(toolkit::Window *window)
 {
     ++m_tally.opened[m_windowName];
     if (QAction *reset = window->findChild<QAction *>(QStringLiteral("MenuAzzera")))
@@ -720,6 +747,38 @@ void Monkey::beginWindow(toolkit::Window *window)
     m_inSeries = asksTwentyQuestions(m_windowName);
     m_seriesRight = 0;
     m_asked = QStringList{question(window)};
+    m_review.clear();
+    m_reviewing.clear();
+    // A round of the whole map, or of the part chosen in the menu.
+    const auto *frame = window->findChild<ExerciseFrame *>();
+    m_seriesLength = frame && frame->model ? frame->model->roundLength() : 0;
+    if (!m_inSeries)
+        return {};
+    const Round expected = lesson::round();
+    ++m_tally.parts[expected.titleName().isEmpty() ? QStringLiteral("whole map") : expected.titleName()];
+    if (frame->model->round().regions != expected.regions)
+        return QStringLiteral("%1 opened with a round other than the lesson's").arg(m_windowName);
+    return {};
+}
+
+QString Monkey::beginReview(toolkit::Window *now, int bravo)
+{
+    // "Ripassa" at the end of a round: the same window asks the regions listed, and only them.
+    const QStringList listed = std::exchange(m_reviewing, QStringList());
+    if (!m_inSeries || m_seriesRight != m_seriesLength || bravo != 1)
+        return QStringLiteral("\"Ripassa\" pressed in %1 after %2 of %3 right answers").arg(m_windowName).arg(m_seriesRight).arg(m_seriesLength);
+    const auto *frame = now->findChild<ExerciseFrame *>();
+    if (frame->model->round().kind != Round::Kind::Review || frame->model->roundLength() != listed.size())
+        return QStringLiteral("\"Ripassa\" for %1 regions started a round of %2").arg(listed.size()).arg(frame->model->roundLength());
+    ++m_tally.series[m_windowName];
+    ++m_tally.reviews;
+    m_review = listed;
+    m_seriesLength = int(listed.size());
+    m_seriesRight = 0;
+    m_asked = QStringList{question(now)};
+    if (!m_review.contains(m_asked.first()))
+        return QStringLiteral("the review asks \"%1\", which \"Bravo!\" did not list").arg(m_asked.first());
+    return {};
 }
 
 QString Monkey::checkSeries(toolkit::Window *now, int correct)
@@ -732,12 +791,14 @@ QString Monkey::checkSeries(toolkit::Window *now, int correct)
     if (correct > 0) {
         if (m_asked.contains(asked))
             return QStringLiteral("\"%1\" asked twice in one series of %2").arg(asked, m_windowName);
+        if (!m_review.isEmpty() && !m_review.contains(asked))
+            return QStringLiteral("the review asks \"%1\", which \"Bravo!\" did not list").arg(asked);
         m_asked.append(asked);
     } else if (asked != m_asked.last()) {
         return QStringLiteral("the question changed from \"%1\" to \"%2\" with no right answer").arg(m_asked.last(), asked);
     }
-    if (m_seriesRight >= SeriesLength)
-        return QStringLiteral("%1 goes on after twenty right answers").arg(m_windowName);
+    if (m_seriesRight >= m_seriesLength)
+        return QStringLiteral("%1 goes on after %2 right answers").arg(m_windowName).arg(m_seriesRight);
     if (auto *map = qobject_cast<FormColora *>(now)) {
         const int used = map->frame->model->askedCount();
         if (used != m_seriesRight + 1)
@@ -774,8 +835,9 @@ QString Monkey::checkCounters(toolkit::Window *now)
             if (match->Label4[i]->text() == QLatin1String("Label4"))
                 return QStringLiteral("the matching board was never dealt");
         }
-        if (emptied != m_matched % Pairs)
-            return QStringLiteral("%1 names matched on the board, %2 heard").arg(emptied).arg(m_matched % Pairs);
+        const int dealt = match->frame->model->roundLength();
+        if (emptied != m_matched % dealt + (Pairs - dealt))
+            return QStringLiteral("%1 names matched on the board, %2 heard").arg(emptied).arg(m_matched % dealt);
         if (match->dragDrop->isDragging() && !match->dragDrop->isKeyboardDrag())
             return QStringLiteral("a drag is still going on after the gesture");
     }
@@ -803,6 +865,7 @@ QString Monkey::summary() const
             .arg(m_tally.ends),
         QStringLiteral("windows opened: ") + list(m_tally.opened),
         QStringLiteral("series completed: ") + list(m_tally.series),
+        QStringLiteral("rounds begun by part: ") + list(m_tally.parts) + QStringLiteral("; reviews: %1").arg(m_tally.reviews),
         QStringLiteral("puzzles shown: %1, solved: %2").arg(m_tally.opened.value(QStringLiteral("FormPuzzle"))).arg(m_tally.solved),
         QStringLiteral("answers heard: %1 right, %2 wrong, %3 with help").arg(m_tally.correct).arg(m_tally.wrong).arg(m_tally.helped),
         QStringLiteral("gestures: ") + list(m_tally.gestures),

@@ -28,7 +28,9 @@ class Window;
 // program has ended, and the monkey starts it again), no closed window lingers, the answer
 // counters equal the answers heard since the last reset, no region is asked twice in a
 // series of twenty, and the help rings the answer of the question the child is stuck on and
-// nothing else. Everything it does comes from the seed, so a failure replays; only the
+// nothing else. Now and then it chooses a part of the map in the menu, and presses
+// "Ripassa" at the end of a round: the round then asks exactly the regions listed.
+// Everything it does comes from the seed, so a failure replays; only the
 // puzzle shuffles from the clock, and the monkey's choices never depend on how it fell.
 class Monkey
 {
@@ -45,7 +47,9 @@ public:
         int runs = 0;                   // program starts
         int ends = 0;                   // program ends through its seam
         QMap<QString, int> opened;      // windows opened, by name
-        QMap<QString, int> series;      // twenty-question series completed, by window
+        QMap<QString, int> series;      // map rounds completed, by window
+        QMap<QString, int> parts;       // map rounds begun, by the part of the map played
+        int reviews = 0;                // "Ripassa" rounds begun
         QMap<QString, int> gestures;    // gestures made, by kind
         QMap<QString, int> messages;    // message boxes answered, by text and answer
         int solved = 0;                 // puzzles put back together
@@ -100,7 +104,8 @@ private:
     QString checkSeries(toolkit::Window *now, int correct);
     QString checkCounters(toolkit::Window *now);
     QString checkHelp(toolkit::Window *now, int wrong);
-    void beginWindow(toolkit::Window *window);
+    QString beginWindow(toolkit::Window *window);
+    QString beginReview(toolkit::Window *now, int bravo);
 
     int below(int n) { return m_random.below(n); }
     bool chance(double p) { return m_random.next() < p; }
@@ -129,6 +134,9 @@ private:
     bool m_inSeries = false;
     QStringList m_asked;   // the questions of the series, in order
     int m_seriesRight = 0; // right answers in the series
+    int m_seriesLength = 0; // its regions: the whole map, a part, or a review
+    QStringList m_reviewing; // "Ripassa" was pressed for these; the review is checked next
+    QStringList m_review;    // the questions a review round may ask
     int m_matched = 0;     // right answers in the matching window
 
     QElapsedTimer m_blink; // since the monkey last solved a puzzle

@@ -16,6 +16,7 @@
 #include "forms/Forms.h"
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
+#include "exercise/Round.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
 
@@ -327,6 +328,30 @@ private slots:
         QTest::mouseClick(form->Option1[2], Qt::LeftButton, {}, QPoint(8, form->Option1[2]->height() / 2));
         QTRY_COMPARE(log.said().last(), SpeechLog::say(Modulo1::Regioni[2]));
         Voice::instance().setShownLanguage(QStringLiteral("it"));
+    }
+
+    // A round of one part is named before its first question, and a review before its own
+    // ("Ripassiamo: 2 regioni"); the questions after them are said alone.
+    void aRoundOfAPartOrAReviewIsNamedFirst()
+    {
+        VoiceSession session;
+        SpeechLog log;
+        lesson::choosePart(regions::MapPart::North);
+        auto *form = openExercise<FormColora>(windowName::Colour, OpenUntil::Active);
+        lesson::choosePart(std::nullopt);
+        QVERIFY(form);
+        QVERIFY(regions::PartOf[form->RegioneCorrente()] == regions::MapPart::North);
+        QTRY_COMPARE(log.said(), (QStringList{SpeechLog::say(QStringLiteral("Nord, 8 regioni")),
+                                              SpeechLog::say(form->Label3->text())}));
+        QTest::mouseClick(form->Command1[form->RegioneCorrente()], Qt::LeftButton);
+        letTheVoiceFinish();
+        QCOMPARE(log.said().last(), SpeechLog::say(form->Label3->text()));
+
+        const qsizetype before = log.said().size();
+        form->frame->startReview({13, 14});
+        letTheVoiceFinish();
+        QCOMPARE(log.said().mid(before), (QStringList{SpeechLog::say(QStringLiteral("Ripassiamo: 2 regioni")),
+                                                      SpeechLog::say(form->Label3->text())}));
     }
 };
 
