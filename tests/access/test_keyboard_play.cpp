@@ -164,6 +164,8 @@ private slots:
             order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, (QStringList{"Command1", "Command4", "Command2", "Command3", "Command5", "Command6"}));
+        press(Qt::Key_Tab); // the part of the map chosen, the whole map
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ParteTutta"));
         press(Qt::Key_Tab);
         press(Qt::Key_Tab); // round to "Esci" and to "Impara i nomi delle regioni"
         press(Qt::Key_Space);

@@ -89,6 +89,9 @@ KeyAnswer answerByKey(MessageButtons buttons, Qt::Key key, Qt::KeyboardModifiers
         seen.buttons.sort();
         if (box->defaultButton())
             seen.defaultButton = box->defaultButton()->text();
+        // A button's marked letter works in the active window only.
+        if (modifiers != Qt::NoModifier && !QTest::qWaitForWindowActive(box))
+            return;
         QTest::keyClick(box, key, modifiers);
     });
     seen.answer = messageBox(QStringLiteral("Vuoi uscire dal programma?"), MessageIcon::Question, buttons,
@@ -338,7 +341,7 @@ private slots:
         QCOMPARE(int(seen.answer), answer);
         QCOMPARE(seen.buttons.size(), MessageButtons(buttons) == MessageButtons::Ok ? 1 : 2);
         if (MessageButtons(buttons) == MessageButtons::OkOrOther)
-            QCOMPARE(seen.defaultButton.remove(QLatin1Char('&')), QStringLiteral("OK"));
+            QCOMPARE(QString(seen.defaultButton).remove(QLatin1Char('&')), QStringLiteral("OK"));
     }
 
     void menuCommandsAnswerAltAndTheirFirstLetterAndKeepTheirCaptions()

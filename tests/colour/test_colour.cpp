@@ -300,7 +300,9 @@ private slots:
         QCOMPARE(harness.messages.size(), 1);
         QCOMPARE(harness.messages[0].text, expected);
         QCOMPARE(harness.messages[0].icon, toolkit::MessageIcon::None);
-        QCOMPARE(harness.messages[0].buttons, toolkit::MessageButtons::Ok);
+        // With regions to review, "Ripassa" stands beside OK.
+        const bool missed = std::any_of(wrongByQuestion.begin(), wrongByQuestion.end(), [](int wrong) { return wrong > 0; });
+        QCOMPARE(harness.messages[0].buttons, missed ? toolkit::MessageButtons::OkOrOther : toolkit::MessageButtons::Ok);
         Harness::flushDeletes();
     }
 

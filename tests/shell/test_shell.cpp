@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(menu->Command3->text(), QStringLiteral("Ricostruisci l'Orvessa"));
         QCOMPARE(menu->Command5->text(), QStringLiteral("Capoluoghi di regione"));
         QCOMPARE(menu->Command6->text(), QStringLiteral("Abbina capoluoghi e regioni"));
-        // "Esci" comes first in the tab order, the exercises follow top to bottom.
+        // "Esci" comes first in the tab order, the exercises follow top to bottom, then the
+        // parts of the map.
         QStringList tabOrder;
         QWidget *widget = menu->Command1;
         do {
@@ -88,7 +89,8 @@ private slots:
                 tabOrder.append(widget->objectName());
             widget = widget->nextInFocusChain();
         } while (widget != menu->Command1);
-        QCOMPARE(tabOrder, (QStringList{"Command1", "Command4", "Command2", "Command3", "Command5", "Command6"}));
+        QCOMPARE(tabOrder, (QStringList{"Command1", "Command4", "Command2", "Command3", "Command5", "Command6",
+                                        "ParteTutta", "ParteNord", "ParteCentro", "ParteSud"}));
         QCOMPARE(menu->focusWidget(), menu->Command1);
     }
 

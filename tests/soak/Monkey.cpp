@@ -657,13 +657,10 @@ QString Monkey::check()
         if (const QString failure = checkWindowChange(now, bravo); !failure.isEmpty())
             return failure;
     } else {
-        if (bravo && !m_reviewing.isEmpty()) {
-            if (const QString failure = beginReview(now, bravo); !failure.isEmpty())
-                return failure;
-        } else if (bravo) {
+        if (bravo && m_reviewing.isEmpty())
             return QStringLiteral("\"Bravo!\" came up but %1 stayed open").arg(m_windowName);
-        }
-        if (const QString failure = checkSeries(now, correct); !failure.isEmpty())
+        // The round's last answer, then "Ripassa": a new round begins in the same window.
+        if (const QString failure = bravo ? beginReview(now, bravo) : checkSeries(now, correct); !failure.isEmpty())
             return failure;
         if (const QString failure = checkHelp(now, wrong); !failure.isEmpty())
             return failure;
