@@ -88,6 +88,7 @@ void ExerciseModel::answer(bool correct)
 void ExerciseModel::answer(bool correct, int region)
 {
     const bool known = region >= 0 && region < regions::Count;
+    const bool firstTry = known && m_wrongTries[size_t(region)] == 0 && !m_answered[size_t(region)];
     if (known && !m_met.contains(region))
         m_met.append(region);
     if (correct) {
@@ -101,6 +102,7 @@ void ExerciseModel::answer(bool correct, int region)
             ++m_wrongTries[size_t(region)];
     }
     m_helpFor = !correct && known && m_wrongTries[size_t(region)] >= WrongTriesBeforeHelp ? region : -1;
+    emit answerGiven(known ? region : -1, correct, firstTry);
     emit answerCounted(correct);
     emit answered(correct);
     if (m_helpFor >= 0)

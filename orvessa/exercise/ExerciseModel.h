@@ -98,6 +98,9 @@ signals:
     void scoreReset();
     // A round was started: the window sets its scene for the round's regions.
     void roundStarted();
+    // An answer to region's question (-1 where the window could not tell which), and whether
+    // it was the first answer to that question in this round: what a player's record keeps.
+    void answerGiven(int region, bool correct, bool firstTry);
     // An answer was counted, nothing shown of it yet: the window may change its scene
     // before the feedback (the match window colours its board here, before the clip).
     void answerCounted(bool correct);

@@ -332,6 +332,37 @@ private slots:
         QVERIFY(model.review().isEmpty());
     }
 
+    // Each answer is given with its question's region and whether it was the question's first
+    // answer in the round: what a player's record keeps. A wrong try first, then a right one,
+    // is not right at the first try; the whole set on show names its region, or none.
+    void answersCarryTheirRegionAndFirstTry()
+    {
+        toolkit::programRandom().seed(21);
+        ExerciseModel model(regions::Count, ExerciseModel::Asking::OneRegionAtATime);
+        QSignalSpy given(&model, &ExerciseModel::answerGiven);
+        model.startRound(Round::ofPart(regions::MapPart::South));
+        model.askNext();
+        const int first = model.currentRegion();
+        model.answer(false);
+        model.answer(false);
+        model.answer(true);
+        const int second = model.currentRegion();
+        model.answer(true);
+        const QList<QList<QVariant>> expected{{first, false, true}, {first, false, false}, {first, true, false},
+                                              {second, true, true}};
+        QCOMPARE(QList<QList<QVariant>>(given), expected);
+
+        ExerciseModel match(7, ExerciseModel::Asking::WholeSet);
+        QSignalSpy matched(&match, &ExerciseModel::answerGiven);
+        match.startRound(Round::review({4, 9, 12}));
+        match.answer(false, 9);
+        match.answer(true, 4);
+        match.answer(true, 9);
+        match.answer(false, -1);
+        const QList<QList<QVariant>> pairs{{9, false, true}, {4, true, true}, {9, true, false}, {-1, false, false}};
+        QCOMPARE(QList<QList<QVariant>>(matched), pairs);
+    }
+
     // The match window's sets come from the lesson's regions alone.
     void distinctRegionsComeFromThePool()
     {
