@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 QString regionCount(int n)
@@ -15,6 +17,12 @@ std::optional<regions::MapPart> &chosenPart()
 {
     static std::optional<regions::MapPart> chosen;
     return chosen;
+}
+
+QList<int> &nextReview()
+{
+    static QList<int> regions;
+    return regions;
 }
 
 } // namespace
@@ -87,6 +95,18 @@ void choosePart(std::optional<regions::MapPart> part)
 Round round()
 {
     return chosenPart() ? Round::ofPart(*chosenPart()) : Round::wholeMap();
+}
+
+void reviewNext(const QList<int> &regions)
+{
+    nextReview() = regions;
+}
+
+Round takeRound()
+{
+    if (nextReview().isEmpty())
+        return round();
+    return Round::review(std::exchange(nextReview(), {}));
 }
 
 QString partName(regions::MapPart part)

@@ -49,6 +49,12 @@ void choosePart(std::optional<regions::MapPart> part);
 // The round an exercise opened now plays.
 Round round();
 
+// A review for the next map exercise opened (the regions a player has due), instead of the
+// lesson's round; taken by that exercise as it starts, once.
+void reviewNext(const QList<int> &regions);
+// The round the map exercise starting now plays: the review asked for, or the lesson's.
+Round takeRound();
+
 // A part's name as the menu shows it ("Nord"), and with its size for a listener
 // ("Nord, 8 regioni").
 QString partName(regions::MapPart part);

@@ -228,7 +228,7 @@ void ExerciseFrame::startSeries()
 {
     MenuAzzera_Click();
     Modulo1::InizializzaRegioni();
-    model->startRound(lesson::round());
+    model->startRound(lesson::takeRound());
     model->askNext();
 }
 

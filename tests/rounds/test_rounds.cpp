@@ -305,6 +305,22 @@ private slots:
         QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
     }
 
+    // A review asked for the next exercise (a player's regions due) is that exercise's round,
+    // once; the next opening plays the lesson's round again.
+    void aReviewAskedForIsTheNextExercisesRound()
+    {
+        Harness session(8);
+        lesson::reviewNext({3, 12});
+        MapExercise exercise{windowName::Capitals};
+        QVERIFY(exercise.open());
+        QCOMPARE(exercise.frame->model->round().kind, Round::Kind::Review);
+        QCOMPARE(sorted(exercise.playRound()), (QList<int>{3, 12}));
+        QCOMPARE(windows().openWindows(), QStringList{QStringLiteral("FormMenu")});
+        MapExercise again{windowName::Capitals};
+        QVERIFY(again.open());
+        QCOMPARE(again.frame->model->round().kind, Round::Kind::WholeMap);
+    }
+
     // A part in the rebuild: only its pieces are offered; every other region stands in its
     // place from the start, in grey, and stays there.
     void rebuildingAPartShowsTheOthersInGrey()
