@@ -175,9 +175,9 @@ void Store::opened(const Database::Opening &opening)
         break;
     case Found::MovedAside:
         setStatus(m_chosen ? Status::Keeping : Status::Guest);
-        report(tr("Il file dei progressi non si poteva leggere: è conservato così com'è, come %1. "
-                  "I giocatori ricominciano da capo.")
-                   .arg(QDir::toNativeSeparators(opening.movedTo)),
+        report(tr("I progressi salvati non si potevano leggere: il file è stato messo da parte così com'era (%1) "
+                  "e si ricomincia da capo.")
+                   .arg(QFileInfo(opening.movedTo).fileName()),
                QStringLiteral("%1; it is kept as %2, and a new one is made with the next player").arg(opening.detail, opening.movedTo));
         break;
     case Found::Newer:
