@@ -154,6 +154,9 @@ private slots:
         QVERIFY2(made.done(), qPrintable(made.detail));
         QVERIFY(made.id > 0);
         QVERIFY(QFileInfo(store::dataFile::pathIn(folder)).isFile());
+        // A child's answers are their user's alone.
+        QCOMPARE(QFileInfo(store::dataFile::pathIn(folder)).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
         // Nothing but the database itself and its log are left in the folder.
         for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(name.startsWith(store::dataFile::FileName), qPrintable(name));

@@ -206,6 +206,10 @@ private slots:
         QTest::qWait(4 * store::StoreWorker::RetryMs + 2 * store::Database::BusyTimeoutMs);
         QCOMPARE(store->waitingAnswers(), 10);
         QCOMPARE(store->status(), Status::Keeping);
+        // Chosen again meanwhile, the player's knowledge has the answers that wait.
+        const store::Knowledge known = store->knowledge();
+        QVERIFY(chosen(*store, store->chosenPlayer()));
+        QVERIFY(store->knowledge() == known);
         holder.release();
         QTRY_COMPARE_WITH_TIMEOUT(store->waitingAnswers(), 0, SignalWait);
         Peek peek(store::dataFile::pathIn(folder));
