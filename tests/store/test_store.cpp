@@ -149,8 +149,8 @@ private slots:
                 expected.apply(answerNumber(i));
                 QVERIFY(store->knowledge() == expected);
             }
-            QTRY_COMPARE_WITH_TIMEOUT(answersIn(folder), 60, SignalWait);
-            QCOMPARE(store->waitingAnswers(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(store->waitingAnswers(), 0, SignalWait);
+            QCOMPARE(answersIn(folder), 60);
         }
         auto store = openedStore(folder);
         QVERIFY(store);
