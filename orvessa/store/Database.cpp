@@ -463,9 +463,11 @@ std::optional<Knowledge> Database::knowledge(qint64 player)
             {player}))
         return std::nullopt;
     LocalDays days;
+    // SQLite hands every integer over as 64 bits: read as such, a value needs no conversion.
+    const auto number = [&query](int column) { return query.value(column).toLongLong(); };
     while (query.next()) {
-        const Answer answer{query.value(0).toLongLong(), Exercise(query.value(1).toInt()), query.value(2).toInt(),
-                            Skill(query.value(3).toInt()), query.value(4).toInt() != 0, query.value(5).toInt() != 0};
+        const Answer answer{number(0), Exercise(number(1)), int(number(2)), Skill(number(3)), number(4) != 0,
+                            number(5) != 0};
         knowledge.apply(answer, days.of(answer.at));
     }
     if (query.lastError().isValid())

@@ -12,12 +12,20 @@ QDate localDay(qint64 msSinceEpoch)
 
 QDate LocalDays::of(qint64 msSinceEpoch)
 {
-    if (msSinceEpoch >= m_start && msSinceEpoch < m_end)
-        return m_day;
-    m_day = localDay(msSinceEpoch);
-    m_start = m_day.startOfDay().toMSecsSinceEpoch();
-    m_end = m_day.addDays(1).startOfDay().toMSecsSinceEpoch();
-    return m_day;
+    const auto within = [msSinceEpoch](Days::const_iterator day) {
+        return msSinceEpoch >= day->first && msSinceEpoch < day->second.end;
+    };
+    if (m_last != m_days.cend() && within(m_last))
+        return m_last->second.day;
+    if (auto after = m_days.upper_bound(msSinceEpoch); after != m_days.cbegin() && within(std::prev(after))) {
+        m_last = std::prev(after);
+        return m_last->second.day;
+    }
+    const QDate day = localDay(msSinceEpoch);
+    m_last = m_days.insert_or_assign(day.startOfDay().toMSecsSinceEpoch(),
+                                     Day{day.addDays(1).startOfDay().toMSecsSinceEpoch(), day})
+                 .first;
+    return day;
 }
 
 } // namespace store

@@ -3,23 +3,32 @@
 
 #include <QDate>
 
+#include <map>
+
 namespace store {
 
 // The day of a moment on the local calendar, as the child's clock shows it: the schedule
 // and the days played count in these days, whatever the time zone or daylight saving.
 QDate localDay(qint64 msSinceEpoch);
 
-// The same for many moments in a row, as a year of answers read at once: a day's bounds are
-// worked out once and serve every moment that falls within them.
+// The same for many moments, as a year of answers read at once, skill after skill: each day's
+// bounds are worked out once (asking the system's time zone, which reads its file each time)
+// and serve every moment that falls within them.
 class LocalDays
 {
 public:
     QDate of(qint64 msSinceEpoch);
 
 private:
-    qint64 m_start = 0; // the day's first millisecond
-    qint64 m_end = 0;   // the next day's first; none known while m_end <= m_start
-    QDate m_day;
+    struct Day
+    {
+        qint64 end; // the next day's first millisecond
+        QDate day;
+    };
+    using Days = std::map<qint64, Day>; // by their first millisecond
+
+    Days m_days;
+    Days::const_iterator m_last = m_days.cend(); // the day of the moment before
 };
 
 } // namespace store

@@ -152,18 +152,25 @@ private slots:
     }
 
     // The cached days of a year of answers are the plain ones, across both changes of the
-    // clock and every midnight.
+    // clock and every midnight: read forward once for each skill, then in any order.
     void cachedDaysAreTheLocalDays()
     {
         store::LocalDays days;
         const qint64 from = localMoment(QDate(2026, 1, 1), QTime(0, 0));
         const qint64 to = localMoment(QDate(2027, 1, 1), QTime(0, 0));
         int compared = 0;
-        for (qint64 at = from; at < to; at += 7 * 60 * 1000 + 13 * 1000) {
-            QCOMPARE(days.of(at), store::localDay(at));
-            ++compared;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (qint64 at = from + pass * 1000; at < to; at += 7 * 60 * 1000 + 13 * 1000) {
+                QCOMPARE(days.of(at), store::localDay(at));
+                ++compared;
+            }
         }
-        QVERIFY(compared > 70000);
+        QVERIFY(compared > 140000);
+        std::mt19937 random(29);
+        for (int i = 0; i < 20000; ++i) {
+            const qint64 at = from + qint64(random() % 800) * 24 * 3600 * 1000 / 2 + qint64(random() % 3600000) - 3600000;
+            QCOMPARE(days.of(at), store::localDay(at));
+        }
         // The short day's last minute and the long day's last are still theirs.
         QCOMPARE(days.of(localMoment(QDate(2026, 3, 29), QTime(23, 59))), QDate(2026, 3, 29));
         QCOMPARE(days.of(localMoment(QDate(2026, 10, 25), QTime(23, 59))), QDate(2026, 10, 25));
