@@ -148,7 +148,7 @@ void Store::record(const Answer &answer)
     }
     if (!m_chosen)
         return;
-    m_knowledge.apply(answer);
+    m_knowledge.apply(answer, m_days.of(answer.at));
     if (!m_knowledgeRead)
         m_sinceRequest.append(answer);
     if (m_status != Status::Keeping)

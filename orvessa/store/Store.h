@@ -4,6 +4,7 @@
 #include "Answer.h"
 #include "Database.h"
 #include "Knowledge.h"
+#include "LocalDays.h"
 #include "Player.h"
 #include "PlayerName.h"
 #include "StoreWorker.h"
@@ -146,6 +147,7 @@ private:
     bool m_knowledgeRead = false;
     quint64 m_request = 0;         // the last knowledge asked of the worker
     QList<Answer> m_sinceRequest; // answers recorded after it was asked: the worker's lacks them
+    LocalDays m_days;             // the answers' days, without asking the time zone each time
     int m_waiting = 0;            // answers handed to the worker, not written yet
     std::chrono::milliseconds m_deadline = Deadline;
     QTimer m_noProgress;
