@@ -32,8 +32,8 @@ constexpr int SqliteConstraintUnique = 2067;
 // The check a file passes at every start. quick_check reads every page and checks the
 // structure of every table and index: what a cut or torn file, or another program's bytes,
 // show. integrity_check also matches each index against its table, damage none of those
-// leave, and takes about twice as long (bench_latency's BM_StoreCheck: 23 against 52 ms for
-// a year of daily play). A classroom's twenty children make twenty times that.
+// leave, and takes three to four times as long (bench_latency's BM_StoreCheck: 16 against
+// 56 ms for a year of daily play). A classroom's twenty children make twenty times that.
 const QString Check = QStringLiteral("quick_check");
 
 // A check at the start may meet another program's recovery of the log: it waits longer
