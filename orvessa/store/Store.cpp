@@ -130,13 +130,16 @@ void Store::choosePlayer(qint64 id)
     const bool known = std::any_of(m_players.cbegin(), m_players.cend(), [id](const Player &p) { return p.id == id; });
     m_chosen = known ? id : 0;
     m_knowledge = Knowledge();
-    m_knowledgeRead = false;
+    // A guest knows nothing the store keeps, from the start.
+    m_knowledgeRead = !m_chosen;
     m_sinceRequest.clear();
     ++m_request;
     if (m_status == Status::Guest || m_status == Status::Keeping)
         setStatus(m_chosen ? Status::Keeping : Status::Guest);
     if (m_chosen)
         ask([worker = m_worker, id = m_chosen, request = m_request] { worker->load(id, request); });
+    else
+        emit knowledgeChanged();
 }
 
 void Store::record(const Answer &answer)
@@ -171,10 +174,10 @@ void Store::opened(const Database::Opening &opening)
     switch (opening.found) {
     case Found::Nothing:
     case Found::Sound:
-        setStatus(m_chosen ? Status::Keeping : Status::Guest);
+        setStatus(Status::Guest);
         break;
     case Found::MovedAside:
-        setStatus(m_chosen ? Status::Keeping : Status::Guest);
+        setStatus(Status::Guest);
         report(tr("I progressi salvati non si potevano leggere: il file è stato messo da parte così com'era (%1) "
                   "e si ricomincia da capo.")
                    .arg(QFileInfo(opening.movedTo).fileName()),
@@ -187,8 +190,7 @@ void Store::opened(const Database::Opening &opening)
                                  .arg(m_path, opening.detail));
         break;
     case Found::CannotWrite:
-        setStatus(Status::NotKeeping, tr("Non si può scrivere nella cartella %1: si gioca senza salvare niente.")
-                                          .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath())));
+        setStatus(Status::NotKeeping, folderNotWritable());
         report(m_whyNotKept, QStringLiteral("nothing is kept: %1").arg(opening.detail));
         break;
     case Found::CannotRead:
@@ -226,8 +228,7 @@ void Store::changed(StoreWorker::Change change, const Database::Result &result, 
         emit playerChangeFailed(tr("Questo giocatore non c'è più."));
         return;
     case Outcome::CannotWrite:
-        setStatus(Status::NotKeeping, tr("Non si può scrivere nella cartella %1: si gioca senza salvare niente.")
-                                          .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath())));
+        setStatus(Status::NotKeeping, folderNotWritable());
         report(m_whyNotKept, QStringLiteral("nothing is kept: %1").arg(result.detail));
         emit playerChangeFailed(m_whyNotKept);
         return;
@@ -244,7 +245,7 @@ void Store::knowledgeRead(quint64 request, const Knowledge &knowledge)
         return;
     m_knowledge = knowledge;
     for (const Answer &answer : std::as_const(m_sinceRequest))
-        m_knowledge.apply(answer);
+        m_knowledge.apply(answer, m_days.of(answer.at));
     m_sinceRequest.clear();
     m_knowledgeRead = true;
     emit knowledgeChanged();
@@ -270,6 +271,12 @@ void Store::stopKeeping(const QString &detail)
     m_noProgress.stop();
     setStatus(Status::NotKeeping, tr("Le risposte di questa visita non vengono salvate: il file dei progressi non le accetta."));
     report(m_whyNotKept, QStringLiteral("this visit is no longer kept in %1: %2").arg(m_path, detail));
+}
+
+QString Store::folderNotWritable() const
+{
+    return tr("Non si può scrivere nella cartella %1: si gioca senza salvare niente.")
+        .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
 }
 
 void Store::setStatus(Status status, const QString &whyNotKept)

@@ -92,7 +92,7 @@ public:
     void removePlayer(qint64 id);
 
     // The player whose answers are kept from now on (0: nobody, a guest). Their knowledge is
-    // read by the worker: knowledgeChanged once it is here.
+    // read by the worker: knowledgeChanged once it is here (at once for a guest).
     void choosePlayer(qint64 id);
     qint64 chosenPlayer() const { return m_chosen; }
     // The chosen player's knowledge, with every answer recorded so far; empty until read.
@@ -127,6 +127,7 @@ private:
     void knowledgeRead(quint64 request, const Knowledge &knowledge);
     void settled(int answers);
     void stopKeeping(const QString &detail);
+    QString folderNotWritable() const;
     void setStatus(Status status, const QString &whyNotKept = {});
     void report(const QString &text, const QString &detail);
     bool canChangePlayers();

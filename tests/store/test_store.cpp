@@ -115,9 +115,13 @@ private slots:
         QCOMPARE(store->status(), Status::Guest);
         QVERIFY(store->players().isEmpty());
         QCOMPARE(store->path(), QDir::toNativeSeparators(store::dataFile::pathIn(folder)));
+        QSignalSpy known(store.get(), &Store::knowledgeChanged);
         store->choosePlayer(0);
+        QCOMPARE(known.size(), 1);
+        QVERIFY(store->knowledgeIsRead());
         for (int i = 0; i < 20; ++i)
             store->record(answerNumber(i));
+        QVERIFY(store->knowledge() == store::Knowledge());
         QTest::qWait(50);
         QVERIFY(!QFileInfo::exists(folder));
 
