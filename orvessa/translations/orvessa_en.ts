@@ -409,6 +409,68 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     </message>
 </context>
 <context>
+    <name>store::Store</name>
+    <message>
+        <source>I progressi salvati non si potevano leggere: il file è stato messo da parte così com&apos;era (%1) e si ricomincia da capo.</source>
+        <translation>The saved progress could not be read: the file was set aside as it was (%1) and everything starts afresh.</translation>
+    </message>
+    <message>
+        <source>I progressi sono stati salvati da una versione più recente di Orvessa: questa non li tocca e non salva niente.</source>
+        <translation>The progress was saved by a newer version of Orvessa: this one leaves it alone and saves nothing.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere nella cartella %1: si gioca senza salvare niente.</source>
+        <translation>The folder %1 cannot be written to: playing without saving anything.</translation>
+    </message>
+    <message>
+        <source>Il file dei progressi %1 non si può leggere: si gioca senza salvare niente.</source>
+        <translation>The progress file %1 cannot be read: playing without saving anything.</translation>
+    </message>
+    <message>
+        <source>Manca il modulo SQLite di Qt: si gioca senza salvare niente.</source>
+        <translation>Qt&apos;s SQLite module is missing: playing without saving anything.</translation>
+    </message>
+    <message>
+        <source>Il file dei progressi è occupato: riprova fra un momento.</source>
+        <translation>The progress file is busy: try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Questo giocatore non c&apos;è più.</source>
+        <translation>This player no longer exists.</translation>
+    </message>
+    <message>
+        <source>Il giocatore non si è potuto salvare.</source>
+        <translation>The player could not be saved.</translation>
+    </message>
+    <message>
+        <source>Le risposte di questa visita non vengono salvate: il file dei progressi non le accetta.</source>
+        <translation>The answers of this visit are not being saved: the progress file does not take them.</translation>
+    </message>
+    <message>
+        <source>I giocatori non sono ancora pronti: riprova fra un momento.</source>
+        <translation>The players are not ready yet: try again in a moment.</translation>
+    </message>
+</context>
+<context>
+    <name>store::playerName</name>
+    <message>
+        <source>Scrivi il nome del giocatore.</source>
+        <translation>Write the player&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: al massimo %1 caratteri.</source>
+        <translation>The name is too long: %1 characters at most.</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri che non si possono scrivere.</source>
+        <translation>The name holds characters that cannot be written.</translation>
+    </message>
+    <message>
+        <source>C&apos;è già un giocatore di nome %1.</source>
+        <translation>There is already a player called %1.</translation>
+    </message>
+</context>
+<context>
     <name>toolkit::DragDrop</name>
     <message>
         <source>Preso: %1. Con le frecce o il tasto Tab scegli dove metterlo, con Invio lo lasci, con Esc lo rimetti a posto.</source>
