@@ -16,5 +16,6 @@ inline constexpr QLatin1String Rebuild("FormOrvessa3");
 inline constexpr QLatin1String Capitals("FormOrvessa4");
 inline constexpr QLatin1String Match("FormOrvessa5");
 inline constexpr QLatin1String Puzzle("FormPuzzle");
+inline constexpr QLatin1String MyMap("FormMiaMappa");
 
 } // namespace windowName

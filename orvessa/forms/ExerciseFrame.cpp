@@ -9,6 +9,7 @@
 #include "WindowNames.h"
 #include "exercise/ExerciseModel.h"
 #include "pictures/Pictures.h"
+#include "players/ProgramStore.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
@@ -117,6 +118,10 @@ ExerciseFrame::ExerciseFrame(toolkit::Window *window, Kind kind, int roundLength
                               this);
     connect(model, &ExerciseModel::answered, this, &ExerciseFrame::showAnswer);
     connect(model, &ExerciseModel::roundStarted, this, &ExerciseFrame::roundStarted);
+    // A chosen player's answers are kept as they are given; a guest's never.
+    connect(model, &ExerciseModel::answerGiven, this, [this](int region, bool correct, bool firstTry) {
+        players::recordAnswer(m_window->windowName(), region, correct, firstTry);
+    });
     if (kind == Kind::Scored)
         connect(model, &ExerciseModel::roundCompleted, this, &ExerciseFrame::completeSeries);
 }
