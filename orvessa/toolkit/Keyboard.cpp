@@ -122,9 +122,10 @@ void oneTabStop(const QList<QAbstractButton *> &options)
     follow();
 }
 
-KeyboardNavigation::KeyboardNavigation(QWidget *area, const QList<QWidget *> &controls)
+KeyboardNavigation::KeyboardNavigation(QWidget *area, const QList<QWidget *> &controls, Ends ends)
     : QObject(area)
     , m_area(area)
+    , m_ends(ends)
     , m_ring(new Ring(area, QStringLiteral("focusRing")))
 {
     setControls(controls);
@@ -183,12 +184,14 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             // Tab follows reading order as it is now: controls may have moved since.
             const QList<QWidget *> order = readingOrder(reachable());
-            // The round of the controls goes on from the last to the first: they are all
-            // that a child plays with in the window.
             const qsizetype at = order.indexOf(control);
             if (at < 0)
                 return false;
             const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            // At an end the focus goes on along the window's tab order, or round to the
+            // other end of the controls.
+            if (m_ends == Ends::PassOn && at == (back ? 0 : order.size() - 1))
+                return false;
             const qsizetype next = (at + (back ? order.size() - 1 : 1)) % order.size();
             order[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return true;

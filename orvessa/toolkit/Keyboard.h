@@ -57,8 +57,14 @@ class KeyboardNavigation : public QObject
 {
     Q_OBJECT
 public:
+    // What Tab does after the last control in reading order (and Shift+Tab before the first):
+    // goes round to the first again, where the controls are all a child plays with in the
+    // window, or on along the window's tab order, where other controls stand beside them
+    // and must be reached too.
+    enum class Ends { GoRound, PassOn };
+
     // The ring is drawn in area, which must contain every control.
-    KeyboardNavigation(QWidget *area, const QList<QWidget *> &controls = {});
+    KeyboardNavigation(QWidget *area, const QList<QWidget *> &controls = {}, Ends ends = Ends::GoRound);
 
     // Replaces the controls; they take the focus from Tab and the arrow keys.
     void setControls(const QList<QWidget *> &controls);
@@ -78,6 +84,7 @@ private:
     QList<QWidget *> reachable() const;
 
     QWidget *m_area;
+    Ends m_ends;
     QList<QWidget *> m_controls;
     Ring *m_ring;
     bool m_keyboardInUse = false;

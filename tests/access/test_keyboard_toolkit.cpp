@@ -265,6 +265,40 @@ private slots:
         QVERIFY(!navigation.ringShown());
     }
 
+    // Beside other controls, Tab goes on from the last control to the window's next one, and
+    // Shift+Tab from the first to the one before: no control is kept out of reach.
+    void tabPassesOnAtTheEndsWhenOtherControlsStandBeside()
+    {
+        QWidget area;
+        area.resize(300, 200);
+        auto *before = new QPushButton(&area);
+        before->setGeometry(250, 150, 16, 16);
+        const QPoint at[3] = {{100, 100}, {10, 12}, {150, 8}};
+        QList<QWidget *> buttons;
+        for (const QPoint &p : at) {
+            auto *button = new QPushButton(&area);
+            button->setGeometry(QRect(p, QSize(16, 16)));
+            buttons.append(button);
+        }
+        auto *after = new QPushButton(&area);
+        after->setGeometry(250, 180, 16, 16);
+        KeyboardNavigation navigation(&area, buttons, KeyboardNavigation::Ends::PassOn);
+        QWidget::setTabOrder(before, buttons[1]);
+        QWidget::setTabOrder(buttons[0], after);
+        shownActive(&area);
+
+        buttons[1]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(buttons[1], Qt::Key_Tab);
+        QVERIFY(buttons[2]->hasFocus());
+        QTest::keyClick(buttons[2], Qt::Key_Tab);
+        QVERIFY(buttons[0]->hasFocus());
+        QTest::keyClick(buttons[0], Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+        buttons[1]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(buttons[1], Qt::Key_Backtab);
+        QVERIFY(before->hasFocus());
+    }
+
     void aSecondClickWithinTheDoubleClickTimeIsIgnored_data()
     {
         QTest::addColumn<int>("gap");        // ms from the first click's release to the second press
