@@ -3,6 +3,7 @@
 
 #include "FormAvvio.h"
 #include "FormMenu.h"
+#include "FormMiaMappa.h"
 #include "FormOrvessa1.h"
 #include "FormPuzzle.h"
 #include "FormColora.h"
@@ -45,4 +46,5 @@ void registerForms()
     registry.registerWindow(windowName::Match,
                             named<FormOrvessa5>(QT_TRANSLATE_NOOP("WindowTitle", "Abbina capoluoghi e regioni")));
     registry.registerWindow(windowName::Puzzle, named<FormPuzzle>(QT_TRANSLATE_NOOP("WindowTitle", "Puzzle della mappa")));
+    registry.registerWindow(windowName::MyMap, named<FormMiaMappa>(QT_TRANSLATE_NOOP("WindowTitle", "La mia mappa")));
 }

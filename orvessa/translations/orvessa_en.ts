@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>DaysChart</name>
+    <message>
+        <source>Le ultime %1 settimane</source>
+        <translation>The last %1 weeks</translation>
+    </message>
+    <message>
+        <source>Nessun giorno di gioco</source>
+        <translation>No day of play</translation>
+    </message>
+    <message>
+        <source>Giorni di gioco: %1. Domande giuste al primo tentativo: %2 su %3.</source>
+        <translation>Days of play: %1. Questions right at the first try: %2 of %3.</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseFrame</name>
     <message>
         <source>Azzera conteggio          </source>
@@ -197,6 +212,61 @@
     </message>
 </context>
 <context>
+    <name>FormMiaMappa</name>
+    <message>
+        <source>Le ultime %1 settimane: un giorno per barra, in blu le domande giuste al primo tentativo</source>
+        <translation>The last %1 weeks: one bar a day, in blue the questions right at the first try</translation>
+    </message>
+    <message>
+        <source>&amp;Ripassa</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>Che cosa mostra la mappa</source>
+        <translation>What the map shows</translation>
+    </message>
+    <message>
+        <source>&amp;Dove si trova</source>
+        <translation>&amp;Where it is</translation>
+    </message>
+    <message>
+        <source>&amp;Capoluogo</source>
+        <translation>&amp;Capital</translation>
+    </message>
+    <message>
+        <source>La mappa di %1</source>
+        <translation>%1&apos;s map</translation>
+    </message>
+    <message>
+        <source>Ne sai %1 su %2</source>
+        <translation>You know %1 of %2</translation>
+    </message>
+    <message>
+        <source>Niente da ripassare oggi</source>
+        <translation>Nothing to review today</translation>
+    </message>
+    <message>
+        <source>1 regione da ripassare, in «%1»</source>
+        <translation>1 region to review, in “%1”</translation>
+    </message>
+    <message>
+        <source>%1 regioni da ripassare, in «%2»</source>
+        <translation>%1 regions to review, in “%2”</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ancora niente da ripassare: comincia con «%1»!</source>
+        <translation>Nothing to review yet: start with “%1”!</translation>
+    </message>
+    <message>
+        <source>Niente da ripassare oggi: bravo!</source>
+        <translation>Nothing to review today: well done!</translation>
+    </message>
+</context>
+<context>
     <name>FormOrvessa1</name>
     <message>
         <source>Colora la regione sulla mappa</source>
@@ -280,6 +350,33 @@ Let&apos;s go back to the menu and play again!</translation>
     <message>
         <source>Bravo! Hai finito il puzzle!</source>
         <translation>Well done! You finished the puzzle!</translation>
+    </message>
+</context>
+<context>
+    <name>KnowledgeLook</name>
+    <message>
+        <source>Da scoprire</source>
+        <translation>To discover</translation>
+    </message>
+    <message>
+        <source>Da ripassare</source>
+        <translation>To review</translation>
+    </message>
+    <message>
+        <source>La sai</source>
+        <translation>You know it</translation>
+    </message>
+    <message>
+        <source>%1: da scoprire</source>
+        <translation>%1: to discover</translation>
+    </message>
+    <message>
+        <source>%1: da ripassare</source>
+        <translation>%1: to review</translation>
+    </message>
+    <message>
+        <source>%1: la sai</source>
+        <translation>%1: you know it</translation>
     </message>
 </context>
 <context>
@@ -406,6 +503,10 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     <message>
         <source>Puzzle della mappa</source>
         <translation>Map puzzle</translation>
+    </message>
+    <message>
+        <source>La mia mappa</source>
+        <translation>My map</translation>
     </message>
 </context>
 <context>
