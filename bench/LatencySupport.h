@@ -113,6 +113,15 @@ inline bool settle(QWidget *window)
     return true;
 }
 
+// Processes events, sleeping until they come, while `still` holds: what a store's worker
+// does, outside any measurement.
+template<class Still>
+void waitWhile(Still still)
+{
+    while (still())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Closes every window, then builds and shows one afresh, outside any measurement.
 template<class W>
 W *reopen(const QString &name)

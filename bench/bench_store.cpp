@@ -4,12 +4,12 @@
 // passes when it is opened (quick_check, which the store runs, beside integrity_check).
 
 #include "LatencySupport.h"
+#include "YearOfPlay.h"
 
 #include "store/DataFile.h"
 #include "store/Database.h"
 #include "store/Store.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -23,68 +23,6 @@ namespace {
 using store::Answer;
 using store::Exercise;
 using store::Skill;
-
-// A year of daily play of one player, made once a run, the same every run: from 5 January
-// 2026, one session a day in the afternoon, 250 to 300 answers of whole rounds of twenty
-// questions, three in four right at the first try, the others after one to three wrong
-// answers. About 100,000 answers.
-class YearOfPlay
-{
-public:
-    static const YearOfPlay &instance()
-    {
-        static const YearOfPlay year;
-        return year;
-    }
-
-    QString folder() const { return m_folder.path(); }
-    qint64 player() const { return m_player; }
-    int answers() const { return m_answers; }
-    static constexpr int Days = 365;
-
-private:
-    YearOfPlay()
-    {
-        store::Database database(folder());
-        database.open();
-        m_player = database.addPlayer(QStringLiteral("Ana"), 0, 0).id;
-        database.addPlayer(QStringLiteral("Bea"), 1, 0);
-        std::mt19937 random(20260105);
-        auto below = [&random](int n) { return int(random() % unsigned(n)); };
-        for (int day = 0; day < Days; ++day) {
-            qint64 at = QDateTime(QDate(2026, 1, 5).addDays(day), QTime(15, 0).addSecs(60 * below(180))).toMSecsSinceEpoch();
-            const int target = 250 + below(51);
-            for (int given = 0; given < target;) {
-                const Skill skill = store::Skills[size_t(below(store::SkillCount))];
-                const Exercise exercise = skill == Skill::Place     ? Exercise::Colour
-                                          : skill == Skill::Capital ? Exercise::Capitals
-                                          : skill == Skill::Rebuild ? Exercise::Rebuild
-                                                                    : Exercise::Match;
-                for (int region = 0; region < regions::Count; ++region) {
-                    const int wrong = below(4) == 0 ? 1 + below(3) : 0;
-                    for (int i = 0; i <= wrong; ++i) {
-                        at += 2000 + below(6000);
-                        database.addAnswer(m_player, Answer{at, exercise, region, skill, i == wrong, i == 0});
-                        ++given;
-                    }
-                }
-            }
-            m_answers += target;
-        }
-    }
-
-    QTemporaryDir m_folder;
-    qint64 m_player = 0;
-    int m_answers = 0;
-};
-
-// Processes events, sleeping until they come, while `still` holds.
-template<class Still>
-void waitWhile(Still still)
-{
-    while (still())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // Another program's connection holding the database's write lock while it lives.
 class Holder
@@ -118,11 +56,11 @@ void BM_StoreRecord(benchmark::State &state)
     store::Store store;
     store.setDeadline(std::chrono::hours(1));
     store.open(folder.path());
-    waitWhile([&store] { return store.status() == store::Store::Status::Opening; });
+    bench::waitWhile([&store] { return store.status() == store::Store::Status::Opening; });
     store.addPlayer(QStringLiteral("Ana"), 0);
-    waitWhile([&store] { return store.players().isEmpty(); });
+    bench::waitWhile([&store] { return store.players().isEmpty(); });
     store.choosePlayer(store.players().at(0).id);
-    waitWhile([&store] { return !store.knowledgeIsRead(); });
+    bench::waitWhile([&store] { return !store.knowledgeIsRead(); });
     std::optional<Holder> holder;
     if (held)
         holder.emplace(store::dataFile::pathIn(folder.path()));
@@ -137,11 +75,11 @@ void BM_StoreRecord(benchmark::State &state)
         store.record(answer);
         watch.stop(state, cpu);
         if (!held)
-            waitWhile([&store] { return store.waitingAnswers() > 0; });
+            bench::waitWhile([&store] { return store.waitingAnswers() > 0; });
     }
     bench::reportCpu(state, cpu);
     holder.reset();
-    waitWhile([&store] { return store.waitingAnswers() > 0; });
+    bench::waitWhile([&store] { return store.waitingAnswers() > 0; });
     if (store.status() != store::Store::Status::Keeping)
         state.SkipWithError("the answers were not kept");
 }
@@ -150,17 +88,17 @@ void BM_StoreRecord(benchmark::State &state)
 // players read, the player chosen, the year replayed. The store's end is not timed.
 void BM_StoreOpenAndRead(benchmark::State &state)
 {
-    const YearOfPlay &year = YearOfPlay::instance();
+    const bench::YearOfPlay &year = bench::YearOfPlay::instance();
     double cpu = 0;
     for (auto _ : state) {
         store::Store store;
         const bench::Stopwatch watch;
         store.open(year.folder());
-        waitWhile([&store] { return store.status() == store::Store::Status::Opening; });
+        bench::waitWhile([&store] { return store.status() == store::Store::Status::Opening; });
         store.choosePlayer(year.player());
-        waitWhile([&store] { return !store.knowledgeIsRead(); });
+        bench::waitWhile([&store] { return !store.knowledgeIsRead(); });
         watch.stop(state, cpu);
-        if (store.knowledge().days().size() != YearOfPlay::Days) {
+        if (store.knowledge().days().size() != bench::YearOfPlay::Days) {
             state.SkipWithError("the year was not read");
             break;
         }
@@ -171,7 +109,7 @@ void BM_StoreOpenAndRead(benchmark::State &state)
 // The worker's part of it, on this thread: the file checked and opened, then the year read.
 void BM_StoreDatabaseOpen(benchmark::State &state)
 {
-    const YearOfPlay &year = YearOfPlay::instance();
+    const bench::YearOfPlay &year = bench::YearOfPlay::instance();
     for (auto _ : state) {
         store::Database database(year.folder());
         if (database.open().found != store::Database::Opening::Found::Sound) {
@@ -183,12 +121,12 @@ void BM_StoreDatabaseOpen(benchmark::State &state)
 
 void BM_StoreDatabaseKnowledge(benchmark::State &state)
 {
-    const YearOfPlay &year = YearOfPlay::instance();
+    const bench::YearOfPlay &year = bench::YearOfPlay::instance();
     store::Database database(year.folder());
     database.open();
     for (auto _ : state) {
         const std::optional<store::Knowledge> knowledge = database.knowledge(year.player());
-        if (!knowledge || knowledge->days().size() != YearOfPlay::Days) {
+        if (!knowledge || knowledge->days().size() != bench::YearOfPlay::Days) {
             state.SkipWithError("the year was not read");
             break;
         }
@@ -199,7 +137,7 @@ void BM_StoreDatabaseKnowledge(benchmark::State &state)
 // The two checks SQLite offers, alone, on the year's database.
 void BM_StoreCheck(benchmark::State &state)
 {
-    const YearOfPlay &year = YearOfPlay::instance();
+    const bench::YearOfPlay &year = bench::YearOfPlay::instance();
     const QString check = state.range(0) ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check");
     state.SetLabel(check.mid(7).toStdString());
     {
