@@ -149,16 +149,16 @@ FormMiaMappa::FormMiaMappa()
     toolkit::place(Giorni, 5520, 3900, 3870, 1350);
     caption->setBuddy(Giorni);
 
-    Ripassa = new QPushButton(tr("&Ripassa"), surface);
-    Ripassa->setObjectName(QStringLiteral("Ripassa"));
-    toolkit::place(Ripassa, 5520, 5505, 3870, 735);
-    Ripassa->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 13.5));
-    connect(Ripassa, &QPushButton::clicked, this, &FormMiaMappa::Ripassa_Click);
+    ComandoRipassa = new QPushButton(tr("&Ripassa"), surface);
+    ComandoRipassa->setObjectName(QStringLiteral("ComandoRipassa"));
+    toolkit::place(ComandoRipassa, 5520, 5505, 3870, 735);
+    ComandoRipassa->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 13.5));
+    connect(ComandoRipassa, &QPushButton::clicked, this, &FormMiaMappa::ComandoRipassa_Click);
 
     frame = new ExerciseFrame(this, ExerciseFrame::Kind::Explore);
     chainTabs();
     // Enter starts the practice at once; Tab leads to the regions.
-    Ripassa->setFocus();
+    ComandoRipassa->setFocus();
 }
 
 void FormMiaMappa::addSkillChoice()
@@ -220,8 +220,8 @@ void FormMiaMappa::chainTabs()
     QWidget::setTabOrder(markers.last(), SceltaDove);
     QWidget::setTabOrder(SceltaDove, SceltaCapoluogo);
     QWidget::setTabOrder(SceltaCapoluogo, Giorni);
-    QWidget::setTabOrder(Giorni, Ripassa);
-    QWidget::setTabOrder(Ripassa, markers.first());
+    QWidget::setTabOrder(Giorni, ComandoRipassa);
+    QWidget::setTabOrder(ComandoRipassa, markers.first());
 }
 
 void FormMiaMappa::load()
@@ -267,7 +267,7 @@ void FormMiaMappa::showKnowledge()
     SceltaCapoluogo->setAccessibleDescription(countText(store::Skill::Capital));
     Giorni->setDays(known.days(m_skill), today);
     const qsizetype due = known.due(m_skill, today).size();
-    Ripassa->setAccessibleDescription(due == 0   ? tr("Niente da ripassare oggi")
+    ComandoRipassa->setAccessibleDescription(due == 0   ? tr("Niente da ripassare oggi")
                                       : due == 1 ? tr("1 regione da ripassare, in «%1»").arg(exerciseTitle(m_skill))
                                                  : tr("%1 regioni da ripassare, in «%2»").arg(due).arg(exerciseTitle(m_skill)));
 }
@@ -287,7 +287,7 @@ void FormMiaMappa::Segnalino_Click(int region)
                             {knowledgeLook::legend(state), toolkit::Voice::Words::Phrase}});
 }
 
-void FormMiaMappa::Ripassa_Click()
+void FormMiaMappa::ComandoRipassa_Click()
 {
     const store::Knowledge &known = knowledge();
     const QDate today = QDate::currentDate();

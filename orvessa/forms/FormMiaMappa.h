@@ -50,7 +50,7 @@ public:
     QLabel *Legenda[3] = {};                 // the states' words, in the order of the legend
     QLabel *Conteggio = nullptr;             // "Ne sai 12 su 20"
     DaysChart *Giorni = nullptr;             // the last weeks
-    QPushButton *Ripassa = nullptr;
+    QPushButton *ComandoRipassa = nullptr;
     ExerciseFrame *frame = nullptr;          // "Informazioni", "Voce" and "Esci"
     toolkit::KeyboardNavigation *navigation = nullptr;
 
@@ -59,7 +59,7 @@ private:
     void addLegend();
     void chainTabs();
     void showKnowledge();
-    void Ripassa_Click();
+    void ComandoRipassa_Click();
     void Segnalino_Click(int region);
     // What a marker names: the region, or for the capital the city and its region.
     QString what(int region) const;

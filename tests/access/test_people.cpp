@@ -92,7 +92,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         for (const char *name : {"FormAvvio", "FormMenu", "FormOrvessa1", "FormOrvessa2", "FormOrvessa3",
-                                 "FormOrvessa4", "FormOrvessa5", "FormPuzzle"})
+                                 "FormOrvessa4", "FormOrvessa5", "FormPuzzle", "FormMiaMappa"})
             QTest::newRow(name) << name;
     }
     void everyWindowNamesItsControlsForPeople()

@@ -118,7 +118,8 @@ void collectNames(QAccessibleInterface *node, QStringList &names, int depth = 0)
 }
 
 const char *const AllWindows[] = {"FormAvvio",    "FormMenu",     "FormOrvessa1", "FormOrvessa2",
-                                  "FormOrvessa3", "FormOrvessa4", "FormOrvessa5", "FormPuzzle"};
+                                  "FormOrvessa3", "FormOrvessa4", "FormOrvessa5", "FormPuzzle",
+                                  "FormMiaMappa"};
 
 } // namespace
 
@@ -147,6 +148,8 @@ private slots:
         QTest::newRow("menu, English") << en << "FormMenu" << "Choose an exercise";
         QTest::newRow("colour, English") << en << "FormOrvessa2" << "Colour the regions";
         QTest::newRow("puzzle, English") << en << "FormPuzzle" << "Map puzzle";
+        QTest::newRow("my map") << it << "FormMiaMappa" << "La mia mappa";
+        QTest::newRow("my map, English") << en << "FormMiaMappa" << "My map";
     }
     void everyWindowIsNamedForWhatItIs()
     {

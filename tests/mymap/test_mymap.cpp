@@ -141,7 +141,7 @@ std::optional<State> stateOfColour(const QColor &colour)
 QString cutTexts(const FormMiaMappa *form)
 {
     QStringList cut;
-    QList<const QWidget *> oneLine{form->SceltaDove, form->SceltaCapoluogo, form->Conteggio, form->Ripassa};
+    QList<const QWidget *> oneLine{form->SceltaDove, form->SceltaCapoluogo, form->Conteggio, form->ComandoRipassa};
     for (const QLabel *words : form->Legenda)
         oneLine.append(words);
     for (const QWidget *control : oneLine)
@@ -340,13 +340,13 @@ private slots:
         QVERIFY(giulia.ready);
         auto *form = openMap();
         QVERIFY(form);
-        QVERIFY(form->Ripassa->hasFocus());
+        QVERIFY(form->ComandoRipassa->hasFocus());
         const QList<QWidget *> order = form->navigation->controls();
         QCOMPARE(order.size(), regions::Count);
         QCOMPARE(order.first(), form->Segnalini[Trentino]); // at the top
         QCOMPARE(order.last(), form->Segnalini[Sicilia]);
         QList<QWidget *> expected = order;
-        expected << form->SceltaDove << form->Giorni << form->Ripassa;
+        expected << form->SceltaDove << form->Giorni << form->ComandoRipassa;
         for (QWidget *next : std::as_const(expected)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -354,11 +354,11 @@ private slots:
         // The last weeks showed the keyboard's ring while they had the focus.
         form->Giorni->setFocus(Qt::TabFocusReason);
         QVERIFY(form->Giorni->grab().toImage().pixelColor(1, form->Giorni->height() / 2) == DaysChart::Focus);
-        form->Ripassa->setFocus(Qt::TabFocusReason);
+        form->ComandoRipassa->setFocus(Qt::TabFocusReason);
         QVERIFY(form->Giorni->grab().toImage().pixelColor(1, form->Giorni->height() / 2) == DaysChart::Ground);
         std::reverse(expected.begin(), expected.end());
         expected.removeFirst();
-        expected.append(form->Ripassa);
+        expected.append(form->ComandoRipassa);
         for (QWidget *next : std::as_const(expected)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -421,7 +421,7 @@ private slots:
         giulia.question(Puglia, Skill::Capital, 0);
         auto *form = openMap(skill);
         QVERIFY(form);
-        QCOMPARE(form->Ripassa->accessibleDescription(), description);
+        QCOMPARE(form->ComandoRipassa->accessibleDescription(), description);
 
         QTest::keyClick(form, Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE(windows().openWindows(), QStringList{exercise});
@@ -458,8 +458,8 @@ private slots:
         giulia.question(Lazio, Skill::Place, 0);
         auto *form = openMap(skill);
         QVERIFY(form);
-        QCOMPARE(form->Ripassa->accessibleDescription(), QStringLiteral("Niente da ripassare oggi"));
-        QTest::mouseClick(form->Ripassa, Qt::LeftButton);
+        QCOMPARE(form->ComandoRipassa->accessibleDescription(), QStringLiteral("Niente da ripassare oggi"));
+        QTest::mouseClick(form->ComandoRipassa, Qt::LeftButton);
         Harness::flushDeletes();
         QCOMPARE(session.messages.size(), 1);
         QCOMPARE(session.messages[0].text, said);
@@ -543,13 +543,13 @@ private slots:
         QCOMPARE(form->Segnalini[Molise]->accessibleName(), QStringLiteral("Molise: to review"));
         QCOMPARE(form->Segnalini[Lombardia]->accessibleName(), QStringLiteral("Lombardia: you know it"));
         QCOMPARE(form->Segnalini[Sardegna]->accessibleName(), QStringLiteral("Sardegna: to discover"));
-        QCOMPARE(form->Ripassa->text(), QStringLiteral("&Review"));
-        QCOMPARE(form->Ripassa->accessibleDescription(), QStringLiteral("1 region to review, in “Colour the regions”"));
+        QCOMPARE(form->ComandoRipassa->text(), QStringLiteral("&Review"));
+        QCOMPARE(form->ComandoRipassa->accessibleDescription(), QStringLiteral("1 region to review, in “Colour the regions”"));
         QCOMPARE(form->Giorni->accessibleName(), QStringLiteral("The last 4 weeks"));
         QCOMPARE(cutTexts(form), QString());
         form->showSkill(Skill::Capital);
         QCOMPARE(form->Segnalini[Molise]->accessibleName(), QStringLiteral("Campobasso (Molise): to discover"));
-        QTest::mouseClick(form->Ripassa, Qt::LeftButton);
+        QTest::mouseClick(form->ComandoRipassa, Qt::LeftButton);
         QCOMPARE(session.messages.size(), 1);
         QCOMPARE(session.messages[0].text, QStringLiteral("Nothing to review yet: start with “Regional capitals”!"));
     }
