@@ -267,9 +267,10 @@ void FormMiaMappa::showKnowledge()
     SceltaCapoluogo->setAccessibleDescription(countText(store::Skill::Capital));
     Giorni->setDays(known.days(m_skill), today);
     const qsizetype due = known.due(m_skill, today).size();
-    ComandoRipassa->setAccessibleDescription(due == 0   ? tr("Niente da ripassare oggi")
-                                      : due == 1 ? tr("1 regione da ripassare, in «%1»").arg(exerciseTitle(m_skill))
-                                                 : tr("%1 regioni da ripassare, in «%2»").arg(due).arg(exerciseTitle(m_skill)));
+    ComandoRipassa->setAccessibleDescription(
+        due == 0   ? tr("Niente da ripassare oggi")
+        : due == 1 ? tr("1 regione da ripassare, in «%1»").arg(exerciseTitle(m_skill))
+                   : tr("%1 regioni da ripassare, in «%2»").arg(due).arg(exerciseTitle(m_skill)));
 }
 
 QString FormMiaMappa::what(int region) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KnowledgeLook.h"
 #include "MapWindow.h"
 #include "RegionTables.h"
 #include "store/Answer.h"
@@ -47,10 +48,10 @@ public:
     QWidget *Abilita = nullptr;              // the choice of skill
     QRadioButton *SceltaDove = nullptr;      // "Dove si trova"
     QRadioButton *SceltaCapoluogo = nullptr; // "Capoluogo"
-    QLabel *Legenda[3] = {};                 // the states' words, in the order of the legend
+    QLabel *Legenda[knowledgeLook::States.size()] = {}; // the states' words, in the legend's order
     QLabel *Conteggio = nullptr;             // "Ne sai 12 su 20"
     DaysChart *Giorni = nullptr;             // the last weeks
-    QPushButton *ComandoRipassa = nullptr;
+    QPushButton *ComandoRipassa = nullptr;   // "Ripassa"
     ExerciseFrame *frame = nullptr;          // "Informazioni", "Voce" and "Esci"
     toolkit::KeyboardNavigation *navigation = nullptr;
 
