@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Modulo1.h"
 #include "forms/Forms.h"
+#include "players/ProgramStore.h"
+#include "store/Store.h"
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Memory.h"
@@ -34,6 +36,11 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     toolkit::installFontSubstitutions();
     const QString language = toolkit::installTranslations(QLocale::system());
+
+    // The players and their answers: nothing is read or written before the start window is
+    // on the screen, and the store is gone, its answers written, before the application is.
+    store::Store store;
+    const players::StoreInUse storeInUse(&store);
 
     registerForms();
     Modulo1::Main();
