@@ -61,7 +61,7 @@ PlayersRow::PlayersRow(toolkit::Window *window, int top)
     toolkit::describe(NuovoGiocatore, NuovoGiocatore->text(), tr("Scrivi il tuo nome, e Orvessa ricorderà le tue risposte"));
 
     m_scroll = new QScrollArea(Riga);
-    m_scroll->setObjectName(QStringLiteral("Giocatori"));
+    m_scroll->setObjectName(QStringLiteral("ElencoGiocatori"));
     toolkit::place(m_scroll, 2280, 60, 6960, 2130);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -77,7 +77,7 @@ PlayersRow::PlayersRow(toolkit::Window *window, int top)
     m_group = new QButtonGroup(this);
 
     Giocatori = new QToolButton(window->client());
-    Giocatori->setObjectName(QStringLiteral("Giocatori"));
+    Giocatori->setObjectName(QStringLiteral("GestioneGiocatori"));
     Giocatori->setText(tr("Giocatori"));
     toolkit::place(Giocatori, 8160, 90, 1320, 345);
     Giocatori->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 8));
