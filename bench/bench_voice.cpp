@@ -10,7 +10,7 @@
 // sound goes to a PulseAudio null sink of the benchmark's own. Unless told otherwise each
 // benchmark runs 7 times and reports the aggregates only.
 
-#include "toolkit/SpeechWorker.h"
+#include "voice/SpeechWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,19 +130,19 @@ void startService()
 std::optional<double> secondsToFirstUtterance()
 {
     QThread thread;
-    auto *worker = new toolkit::SpeechWorker(QStringLiteral("speechd"));
+    auto *worker = new voice::SpeechWorker(QStringLiteral("speechd"));
     worker->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::started, worker, &toolkit::SpeechWorker::start);
+    QObject::connect(&thread, &QThread::started, worker, &voice::SpeechWorker::start);
     QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
 
     QEventLoop loop;
     QElapsedTimer clock;
     std::optional<double> began;
-    QObject::connect(worker, &toolkit::SpeechWorker::failed, &loop, [&](toolkit::SpeechWorker::Trouble, const QString &why) {
+    QObject::connect(worker, &voice::SpeechWorker::failed, &loop, [&](voice::SpeechWorker::Trouble, const QString &why) {
         std::fprintf(stderr, "The engine did not start: %s\n", qPrintable(why));
         loop.quit();
     });
-    QObject::connect(worker, &toolkit::SpeechWorker::started, &loop, [&](const QList<QLocale> &) {
+    QObject::connect(worker, &voice::SpeechWorker::started, &loop, [&](const QList<QLocale> &) {
         // Qt's engine tells the service's begin notification as its state becoming Speaking.
         auto *speech = worker->findChild<QTextToSpeech *>();
         QObject::connect(speech, &QTextToSpeech::stateChanged, &loop, [&](QTextToSpeech::State state) {

@@ -28,7 +28,7 @@
 #include <QtTest>
 
 using namespace testing;
-using toolkit::Voice;
+using voice::Voice;
 
 namespace {
 

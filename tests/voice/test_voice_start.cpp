@@ -30,7 +30,7 @@
 #include <cstdio>
 
 using namespace testing;
-using toolkit::Voice;
+using voice::Voice;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QTextToSpeech>
 
-namespace toolkit {
+namespace voice {
 
 SpeechWorker::SpeechWorker(const QString &engine)
     : m_engineName(engine)
@@ -70,4 +70,4 @@ void SpeechWorker::stop()
     emit answered();
 }
 
-} // namespace toolkit
+} // namespace voice

@@ -2,9 +2,9 @@
 #include "Voice.h"
 
 #include "ScreenReader.h"
-#include "Sound.h"
 #include "SpeechWorker.h"
 #include "ThreadsEnd.h"
+#include "toolkit/Sound.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-namespace toolkit {
+namespace voice {
 
 namespace {
 
@@ -161,7 +161,7 @@ void Voice::say(const QList<Part> &parts)
     if (!isSpeaking() || said.isEmpty())
         return;
     m_pending = said;
-    m_untilQuiet.start(millisecondsUntilQuiet());
+    m_untilQuiet.start(toolkit::millisecondsUntilQuiet());
 }
 
 void Voice::sayAgain(const QString &text, Words words)
@@ -282,4 +282,4 @@ void Voice::becomeReady()
     emit changed();
 }
 
-} // namespace toolkit
+} // namespace voice

@@ -7,7 +7,7 @@
 
 class QTextToSpeech;
 
-namespace toolkit {
+namespace voice {
 
 // The speech engine on a thread of its own. Every call into the desktop's speech service
 // waits for its answer (seconds when the service has to be started, for ever when it hangs),
@@ -37,7 +37,7 @@ public:
 
     // Says the lines one after the other, cutting off whatever is still being said; answered
     // once the first is taken, and each further line is asked and answered in turn.
-    void speak(const QList<toolkit::SpeechWorker::Line> &lines);
+    void speak(const QList<voice::SpeechWorker::Line> &lines);
     // Stops what is being said, at once; then answered.
     void stop();
 
@@ -49,7 +49,7 @@ signals:
     // The engine is ready, with voices for these locales.
     void started(const QList<QLocale> &locales);
     // There is no engine to speak with; detail says why, for the log.
-    void failed(toolkit::SpeechWorker::Trouble trouble, const QString &detail);
+    void failed(voice::SpeechWorker::Trouble trouble, const QString &detail);
 
 private:
     void sayNext();
@@ -59,4 +59,4 @@ private:
     QList<Line> m_lines; // still to say, after the one being said
 };
 
-} // namespace toolkit
+} // namespace voice

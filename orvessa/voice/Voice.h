@@ -9,7 +9,7 @@
 #include <atomic>
 #include <functional>
 
-namespace toolkit {
+namespace voice {
 
 class SpeechWorker;
 
@@ -126,4 +126,4 @@ private:
     QTimer m_untilQuiet;
 };
 
-} // namespace toolkit
+} // namespace voice
