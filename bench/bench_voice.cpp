@@ -10,6 +10,7 @@
 // sound goes to a PulseAudio null sink of the benchmark's own. Unless told otherwise each
 // benchmark runs 7 times and reports the aggregates only.
 
+#include "voice/Engines.h"
 #include "voice/SpeechWorker.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextToSpeech>
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -130,7 +130,8 @@ void startService()
 std::optional<double> secondsToFirstUtterance()
 {
     QThread thread;
-    auto *worker = new voice::SpeechWorker(QStringLiteral("speechd"));
+    QString why;
+    auto *worker = new voice::SpeechWorker(voice::speechEngine({}, why), why, QStringLiteral("it"));
     worker->moveToThread(&thread);
     QObject::connect(&thread, &QThread::started, worker, &voice::SpeechWorker::start);
     QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
@@ -138,20 +139,18 @@ std::optional<double> secondsToFirstUtterance()
     QEventLoop loop;
     QElapsedTimer clock;
     std::optional<double> began;
-    QObject::connect(worker, &voice::SpeechWorker::failed, &loop, [&](voice::SpeechWorker::Trouble, const QString &why) {
-        std::fprintf(stderr, "The engine did not start: %s\n", qPrintable(why));
+    QObject::connect(worker, &voice::SpeechWorker::failed, &loop, [&](voice::SpeechWorker::Trouble, const QString &detail) {
+        std::fprintf(stderr, "The engine did not start: %s\n", qPrintable(detail));
         loop.quit();
     });
-    QObject::connect(worker, &voice::SpeechWorker::started, &loop, [&](const QList<QLocale> &) {
-        // Qt's engine tells the service's begin notification as its state becoming Speaking.
-        auto *speech = worker->findChild<QTextToSpeech *>();
-        QObject::connect(speech, &QTextToSpeech::stateChanged, &loop, [&](QTextToSpeech::State state) {
-            if (state == QTextToSpeech::Speaking && !began) {
-                began = clock.nsecsElapsed() / 1e9;
-                loop.quit();
-            }
-        });
-        QMetaObject::invokeMethod(worker, [worker] { worker->speak({{Said, QLocale(QStringLiteral("it_IT"))}}); });
+    QObject::connect(worker, &voice::SpeechWorker::started, &loop, [worker] {
+        QMetaObject::invokeMethod(worker, [worker] { worker->speak({{Said, QStringLiteral("it")}}); });
+    });
+    QObject::connect(worker, &voice::SpeechWorker::began, &loop, [&] {
+        if (!began) {
+            began = clock.nsecsElapsed() / 1e9;
+            loop.quit();
+        }
     });
     QTimer::singleShot(Patience, &loop, &QEventLoop::quit);
     clock.start();

@@ -1,73 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpeechWorker.h"
 
-#include <QTextToSpeech>
-
 namespace voice {
 
-SpeechWorker::SpeechWorker(const QString &engine)
-    : m_engineName(engine)
+SpeechWorker::SpeechWorker(std::unique_ptr<SpeechEngine> engine, const QString &why, const QString &namesLanguage)
+    : m_why(why)
+    , m_namesLanguage(namesLanguage)
+    , m_engine(std::move(engine))
 {
 }
 
 void SpeechWorker::start()
 {
-    const QStringList engines = QTextToSpeech::availableEngines();
-    if (engines.isEmpty()) {
-        emit failed(Trouble::NoEngine, QStringLiteral("no speech engine is installed"));
+    if (!m_engine) {
+        emit failed(Trouble::NoEngine, m_why);
         return;
     }
-    if (!m_engineName.isEmpty() && !engines.contains(m_engineName)) {
-        emit failed(Trouble::NoEngine, QStringLiteral("there is no speech engine named \"%1\" (%2 installed)")
-                                           .arg(m_engineName, engines.join(QStringLiteral(", "))));
+    if (const std::optional<SpeechEngine::Refusal> refusal = open()) {
+        fail(*refusal);
         return;
     }
-    // The call that waits on the speech service, seconds when it has to be started.
-    m_speech = m_engineName.isEmpty() ? new QTextToSpeech(this) : new QTextToSpeech(m_engineName, this);
-    if (m_speech->state() == QTextToSpeech::Error) {
-        emit failed(Trouble::EngineFailed, QStringLiteral("the speech engine \"%1\" failed: %2")
-                                               .arg(m_speech->engine(), m_speech->errorString()));
+    if (!m_engine->speaks(m_namesLanguage)) {
+        emit failed(Trouble::NoVoiceForNames,
+                    QStringLiteral("the speech service has no voice for the names' language (%1)").arg(m_namesLanguage));
         return;
     }
-    // The next line once the one before it has been said.
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state != QTextToSpeech::Ready || m_lines.isEmpty())
-            return;
-        emit asking();
-        sayNext();
-        emit answered();
+    emit started();
+}
+
+std::optional<SpeechEngine::Refusal> SpeechWorker::open()
+{
+    m_unfinished.clear();
+    // Told on a thread of the engine's: heard on this one, after the call that gave the
+    // utterance its number.
+    return m_engine->open([this](SpeechEngine::Event event, int utterance) {
+        QMetaObject::invokeMethod(this, [this, event, utterance] { heard(event, utterance); }, Qt::QueuedConnection);
     });
-    emit started(m_speech->availableLocales());
+}
+
+void SpeechWorker::fail(const SpeechEngine::Refusal &refusal)
+{
+    emit failed(refusal.kind == SpeechEngine::Refusal::Kind::Missing ? Trouble::NoEngine : Trouble::EngineFailed,
+                refusal.why);
 }
 
 void SpeechWorker::speak(const QList<Line> &lines)
 {
-    if (m_speech) {
-        m_lines.clear();
-        if (m_speech->state() != QTextToSpeech::Ready)
-            m_speech->stop();
-        m_lines = lines;
-        sayNext();
+    // Not taken: the service went away (ended, or died), or refused the text. Lines the one
+    // that runs now (started anew if need be) does not take either are left unsaid.
+    if (m_engine && !sayAll(lines)) {
+        if (const std::optional<SpeechEngine::Refusal> refusal = open())
+            fail(*refusal);
+        else
+            sayAll(lines);
     }
     emit answered();
 }
 
-void SpeechWorker::sayNext()
+bool SpeechWorker::sayAll(const QList<Line> &lines)
 {
-    if (m_lines.isEmpty())
-        return;
-    const Line line = m_lines.takeFirst();
-    if (m_speech->locale() != line.locale)
-        m_speech->setLocale(line.locale);
-    m_speech->say(line.text);
+    if (!m_unfinished.isEmpty()) {
+        if (!m_engine->cancel())
+            return false;
+        m_unfinished.clear();
+    }
+    for (const Line &line : lines) {
+        // A phrase in a language the service has no voice for is better left unsaid than said
+        // with the sounds of another language.
+        if (!m_engine->speaks(line.language))
+            continue;
+        const int utterance = m_engine->say(line.text, line.language);
+        if (utterance < 0)
+            return false;
+        m_unfinished.insert(utterance);
+    }
+    return true;
 }
 
 void SpeechWorker::stop()
 {
-    m_lines.clear();
-    if (m_speech)
-        m_speech->stop();
+    if (m_engine)
+        m_engine->cancel();
+    m_unfinished.clear();
     emit answered();
+}
+
+void SpeechWorker::heard(SpeechEngine::Event event, int utterance)
+{
+    if (event == SpeechEngine::Event::Began)
+        emit began();
+    else
+        m_unfinished.remove(utterance);
 }
 
 } // namespace voice
