@@ -13,7 +13,8 @@
 #   title 3 s   the same after 3 s on the title window;
 #   right       in the exercise opened at once, squares pressed one after another until one is
 #               right (the window's question, read through the accessibility bus, changes):
-#               the happy clip, then the next region, and the silence between them.
+#               which happy clip is heard and when, and when the next region begins after the
+#               clip's end (before it: over the clip's faint last part).
 # What is heard is recorded from a PulseAudio null sink of the script's own; a sound starts
 # where the recording leaves silence. Times are to about 20 ms (the recording's latency).
 # Everything runs privately: display, session bus, sound server, and the speech service the
@@ -129,13 +130,13 @@ end_program() {
 }
 
 # Sounds heard in a recording after a moment: start and end of each, in seconds after it. A
-# pause shorter than the one given (150 ms unless told) does not end a sound: words run on.
-sounds_after() { # recording, moment[, pause in 10 ms]
-  /usr/bin/python3 - "$1" "$(cat "$1.start")" "$2" "${3:-15}" <<'EOF'
+# pause shorter than 150 ms does not end a sound: words run on.
+sounds_after() { # recording, moment
+  /usr/bin/python3 - "$1" "$(cat "$1.start")" "$2" <<'EOF'
 import array, sys
 samples = array.array('h'); samples.frombytes(open(sys.argv[1], 'rb').read())
-start, moment, pause = float(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
-frame = 160  # 10 ms at 16 kHz
+start, moment = float(sys.argv[2]), float(sys.argv[3])
+frame, pause = 160, 15  # 10 ms at 16 kHz, and a pause of 150 ms
 loud = [max(map(abs, samples[i:i + frame])) > 200 for i in range(0, len(samples) - frame, frame)]
 sounds, quiet, begun = [], 0, None
 for n, on in enumerate(loud + [False] * pause):
@@ -151,6 +152,43 @@ for n, on in enumerate(loud + [False] * pause):
                 sounds.append((begun, last))
             begun = None
 print(' '.join('%.3f..%.3f' % s for s in sounds))
+EOF
+}
+
+# After a right answer: which happy clip played (by the shape of its loudness, against the
+# program's own clips), when it ended, and when the voice began over what is left of it;
+# in seconds after the key.
+clip_then_voice() { # recording, moment, folder of the clips
+  /usr/bin/python3 - "$1" "$(cat "$1.start")" "$2" "$3" <<'EOF'
+import array, sys, wave
+def envelope(samples, rate):
+    frame = rate / 100
+    return [(sum(x * x for x in samples[int(i * frame):int((i + 1) * frame)]) / frame) ** 0.5
+            for i in range(int(len(samples) / frame))]
+recording = array.array('h'); recording.frombytes(open(sys.argv[1], 'rb').read())
+start, moment, folder = float(sys.argv[2]), float(sys.argv[3]), sys.argv[4]
+heard = envelope(recording, 16000)
+pressed = next(n for n in range(len(heard)) if start + n * 0.01 > moment)
+clips = {}
+for name in ('si1', 'si2', 'si3', 'si4'):
+    clip = wave.open('%s/%s.wav' % (folder, name))
+    samples = array.array('h'); samples.frombytes(clip.readframes(clip.getnframes()))
+    clips[name] = envelope(samples, clip.getframerate())
+def mismatch(shape, at):  # over the clip's first 0.4 s, loudness scaled to the recording's
+    scale = max(heard[at:at + 40]) / max(shape[:40])
+    return sum((heard[at + k] - scale * shape[k]) ** 2 for k in range(40)) / scale ** 2, scale
+# Where it begins, within 0.6 s of the key: a sound played before it may still drain first.
+name, first = min(((n, at) for n in clips for at in range(pressed, pressed + 60) if heard[at] > 100),
+                  key=lambda c: mismatch(clips[c[0]], c[1])[0])
+shape, scale = clips[name], mismatch(clips[name], first)[1]
+end = first + len(shape)
+# The voice: from 0.2 s into the clip, the first moment the recording is, for 30 ms, far
+# louder than what the clip plays then.
+playing = lambda n: scale * shape[n - first] if n - first < len(shape) else 0
+louder = lambda n: heard[n] > 300 and heard[n] > 3 * playing(n)
+voice = next(n for n in range(first + 20, len(heard) - 2) if all(louder(n + k) for k in range(3)))
+t = lambda n: start + n * 0.01 - moment
+print('%s %.3f %.3f %.3f' % (name, t(first), t(end), t(voice)))
 EOF
 }
 
@@ -200,8 +238,8 @@ for run in $(seq "$runs"); do
   if [ -z "$pressed" ]; then
     echo "run $run, right answer: none found"
   else
-    heard=$(sounds_after "$work/heard.raw" "$pressed" 3)
-    echo "run $run, right answer ($asked): sounds after the key, in s: $heard" \
-      | awk '{print} {split($0, a, ": "); n = split(a[3], s, " "); if (n >= 2) {split(s[1], c, "[.][.]"); split(s[2], v, "[.][.]"); printf "  clip %.3f s long, next region heard %.3f s after it ended\n", c[2] - c[1], v[1] - c[2]}}'
+    read -r clip began ended voice < <(clip_then_voice "$work/heard.raw" "$pressed" "$(dirname "$program")/suoni")
+    echo "run $run, right answer ($asked): clip $clip heard from $began s to $ended s after the key," \
+      "the next region from $voice s: $(awk -v a="$voice" -v b="$ended" 'BEGIN {printf "%.3f", a - b}') s after the clip"
   fi
 done
