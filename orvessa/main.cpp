@@ -6,9 +6,9 @@
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Memory.h"
-#include "toolkit/ThreadsEnd.h"
+#include "threads/ThreadsEnd.h"
 #include "toolkit/Translations.h"
-#include "toolkit/Voice.h"
+#include "voice/Voice.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     }
     toolkit::watchDisplayConnection(argv[0]);
     toolkit::keepFreedPictureMemory();
-    toolkit::waitAtTheEndForQtsThreads();
+    threads::waitAtTheEndForQtsThreads();
     QApplication app(argc, argv);
     toolkit::displayReached();
     QApplication::setApplicationName(QStringLiteral("orvessa"));
@@ -46,6 +46,6 @@ int main(int argc, char *argv[])
     Modulo1::Main();
     // The speech engine takes seconds to start, on its own thread, while the child reads
     // the title window: by the first exercise it is ready.
-    toolkit::Voice::instance().setShownLanguage(language);
+    voice::Voice::instance().setShownLanguage(language);
     return app.exec();
 }

@@ -11,8 +11,8 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Twips.h"
-#include "toolkit/Voice.h"
 #include "toolkit/Window.h"
+#include "voice/Voice.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -167,8 +167,7 @@ void PlayersRow::choose(const store::Player &player)
     for (qsizetype i = 0; i < Giocatore.size(); ++i)
         Giocatore[i]->setChecked(store->players().value(i).id == player.id);
     // The child hears their own name: the right button was picked.
-    toolkit::Voice::instance().say({{tr("Ciao,"), toolkit::Voice::Words::Phrase},
-                                    {player.name, toolkit::Voice::Words::Phrase}});
+    voice::Voice::instance().say({{tr("Ciao,"), voice::Voice::Words::Phrase}, {player.name, voice::Voice::Words::Phrase}});
 }
 
 void PlayersRow::newPlayer()

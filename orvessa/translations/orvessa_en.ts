@@ -478,7 +478,7 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     </message>
 </context>
 <context>
-    <name>toolkit::Voice</name>
+    <name>voice::Voice</name>
     <message>
         <source>Non c&apos;è la voce: sul computer manca il servizio di sintesi vocale</source>
         <translation>No voice: this computer has no speech service</translation>
