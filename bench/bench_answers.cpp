@@ -17,8 +17,15 @@
 #include "toolkit/FloodFill.h"
 #include "toolkit/Twips.h"
 
+#include "players/ProgramStore.h"
+#include "store/Store.h"
+
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -26,13 +33,55 @@ namespace {
 // is opened afresh after nineteen.
 constexpr int AnswersPerWindow = regions::Count - 1;
 
+// A player of a store in a folder of its own, chosen, their answers kept: what a child who
+// made a player plays as. Without it, a guest.
+class Player
+{
+public:
+    Player()
+    {
+        players::setProgramStore(&m_store);
+        m_store.open(m_folder.path());
+        waitFor([this] { return m_store.status() != store::Store::Status::Opening; });
+        m_store.addPlayer(QStringLiteral("Ada"), 0);
+        waitFor([this] { return !m_store.players().isEmpty(); });
+        m_store.choosePlayer(m_store.players().first().id);
+        waitFor([this] { return m_store.knowledgeIsRead(); });
+    }
+    ~Player() { players::setProgramStore(nullptr); }
+
+    bool keeping() const { return m_store.status() == store::Store::Status::Keeping; }
+
+private:
+    template<class Done>
+    static void waitFor(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && !waited.hasExpired(10000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    QTemporaryDir m_folder;
+    store::Store m_store;
+};
+
 // "Colora le regioni": a click on the button of the region named, which flood-fills it,
 // and the repaint that shows it. The button repaints itself at once when it comes up, and
 // that paints everything the answer left dirty, the map included; whatever is left after
-// that is painted as the event loop would.
+// that is painted as the event loop would. As a guest (kept:0), and as a player whose
+// answer is handed to the store (kept:1).
 void BM_ColourAnswer(benchmark::State &state)
 {
     testing::Harness harness;
+    std::optional<Player> player;
+    if (state.range(0)) {
+        player.emplace();
+        if (!player->keeping()) {
+            state.SkipWithError("the player's answers are not kept");
+            return;
+        }
+    }
     FormColora *window = nullptr;
     int paints = 0;
     double cpu = 0;
@@ -271,7 +320,7 @@ void BM_DragMove(benchmark::State &state)
     bench::reportCpu(state, cpu);
 }
 
-BENCHMARK(BM_ColourAnswer)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
+BENCHMARK(BM_ColourAnswer)->ArgName("kept")->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_ColourHelpAnswer)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_FloodFillLargestRegion)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->Unit(benchmark::kMicrosecond); });
 BENCHMARK(BM_RebuildDrop)->Apply([](benchmark::internal::Benchmark *b) { bench::aggregates(b)->UseManualTime()->Unit(benchmark::kMicrosecond); });

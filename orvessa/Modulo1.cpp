@@ -3,12 +3,16 @@
 
 #include "RegionTables.h"
 #include "WindowNames.h"
+#include "players/ProgramStore.h"
+#include "store/DataFile.h"
+#include "store/Store.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Program.h"
 #include "toolkit/Random.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace Modulo1 {
 
@@ -34,13 +38,21 @@ void InizializzaRegioni()
 
 void MostraInformazioni()
 {
-    toolkit::messageBox(
-        QCoreApplication::translate(
-            "Modulo1", "Orvessa 1.0: impara le venti regioni dell'Orvessa, i loro nomi e i capoluoghi.\n"
-                       "Software libero: GNU GPL versione 3 o successiva.\n"
-                       "Carta: dati Natural Earth (pubblico dominio), proiettati per Orvessa.\n"
-                       "Progetto Orvessa: segnalazioni e suggerimenti sul tracker del progetto."),
-        toolkit::MessageIcon::Information, toolkit::MessageButtons::Ok, QStringLiteral("Orvessa"));
+    QString text = QCoreApplication::translate(
+        "Modulo1", "Orvessa 1.0: impara le venti regioni dell'Orvessa, i loro nomi e i capoluoghi.\n"
+                   "Software libero: GNU GPL versione 3 o successiva.\n"
+                   "Carta: dati Natural Earth (pubblico dominio), proiettati per Orvessa.\n"
+                   "Progetto Orvessa: segnalazioni e suggerimenti sul tracker del progetto.");
+    // Where the players and their answers are kept, and how a family removes them.
+    if (players::programStore()) {
+        const QString folder = QDir::toNativeSeparators(store::Store::programFolder());
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("Modulo1", "I giocatori e le loro risposte restano solo su questo computer, "
+                                                         "nel file %1. Per cancellare tutto, a programma chiuso, "
+                                                         "si elimina la cartella %2.")
+                      .arg(QDir::toNativeSeparators(store::dataFile::pathIn(store::Store::programFolder())), folder);
+    }
+    toolkit::messageBox(text, toolkit::MessageIcon::Information, toolkit::MessageButtons::Ok, QStringLiteral("Orvessa"));
 }
 
 void ChiediUscita()

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Modulo1.h"
 #include "forms/Forms.h"
+#include "players/ProgramStore.h"
+#include "store/Store.h"
 #include "toolkit/Display.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Memory.h"
-#include "toolkit/ThreadsEnd.h"
+#include "threads/ThreadsEnd.h"
 #include "toolkit/Translations.h"
-#include "toolkit/Voice.h"
+#include "voice/Voice.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,7 +24,7 @@ int main(int argc, char *argv[])
     }
     toolkit::watchDisplayConnection(argv[0]);
     toolkit::keepFreedPictureMemory();
-    toolkit::waitAtTheEndForQtsThreads();
+    threads::waitAtTheEndForQtsThreads();
     QApplication app(argc, argv);
     toolkit::displayReached();
     QApplication::setApplicationName(QStringLiteral("orvessa"));
@@ -35,10 +37,15 @@ int main(int argc, char *argv[])
     toolkit::installFontSubstitutions();
     const QString language = toolkit::installTranslations(QLocale::system());
 
+    // The players and their answers: nothing is read or written before the start window is
+    // on the screen, and the store is gone, its answers written, before the application is.
+    store::Store store;
+    const players::StoreInUse storeInUse(&store);
+
     registerForms();
     Modulo1::Main();
     // The speech engine takes seconds to start, on its own thread, while the child reads
     // the title window: by the first exercise it is ready.
-    toolkit::Voice::instance().setShownLanguage(language);
+    voice::Voice::instance().setShownLanguage(language);
     return app.exec();
 }

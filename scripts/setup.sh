@@ -10,7 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-l10n-tools qt6-translations-l10n
-  qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libspeechd-dev libqt6sql6-sqlite sqlite3
   qt6-tools-dev libqt6opengl6-dev
   libgl-dev libxkbcommon-dev

@@ -293,8 +293,8 @@ void ExerciseFrame::completeSeries()
     // voice says "Bravo!", then the review, as one utterance: each name in the names'
     // language, the rest in the language shown.
     const QString review = reviewText();
-    using Words = toolkit::Voice::Words;
-    QList<toolkit::Voice::Part> spoken{{tr("Bravo!"), Words::Phrase}};
+    using Words = voice::Voice::Words;
+    QList<voice::Voice::Part> spoken{{tr("Bravo!"), Words::Phrase}};
     const QList<ExerciseModel::Miss> misses = model->review();
     if (misses.isEmpty()) {
         spoken.append({tr("Tutte giuste al primo tentativo!"), Words::Phrase});

@@ -4,8 +4,8 @@
 #include "pictures/Pictures.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Twips.h"
-#include "toolkit/Voice.h"
 #include "toolkit/Window.h"
+#include "voice/Voice.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -29,9 +29,9 @@ protected:
     }
 };
 
-toolkit::Voice &voice()
+voice::Voice &theVoice()
 {
-    return toolkit::Voice::instance();
+    return voice::Voice::instance();
 }
 
 } // namespace
@@ -42,8 +42,8 @@ ExerciseVoice::ExerciseVoice(toolkit::Window *window)
 {
     MenuVoce = window->addMenuCommand(QStringLiteral("MenuVoce"), tr("Voce"));
     MenuVoce->setCheckable(true);
-    connect(MenuVoce, &QAction::triggered, this, [](bool on) { voice().setOn(on); });
-    connect(&voice(), &toolkit::Voice::changed, this, &ExerciseVoice::showState);
+    connect(MenuVoce, &QAction::triggered, this, [](bool on) { theVoice().setOn(on); });
+    connect(&theVoice(), &voice::Voice::changed, this, &ExerciseVoice::showState);
     showState();
 }
 
@@ -67,41 +67,41 @@ void ExerciseVoice::ask(const QString &question, const QString &intro)
 {
     m_question = question;
     if (intro.isEmpty())
-        voice().say(question, toolkit::Voice::Words::Name);
+        theVoice().say(question, voice::Voice::Words::Name);
     else
-        voice().say({{intro, toolkit::Voice::Words::Phrase}, {question, toolkit::Voice::Words::Name}});
+        theVoice().say({{intro, voice::Voice::Words::Phrase}, {question, voice::Voice::Words::Name}});
 }
 
 void ExerciseVoice::sayName(const QString &name)
 {
-    voice().say(name, toolkit::Voice::Words::Name);
+    theVoice().say(name, voice::Voice::Words::Name);
 }
 
-void ExerciseVoice::sayParts(const QList<toolkit::Voice::Part> &parts)
+void ExerciseVoice::sayParts(const QList<voice::Voice::Part> &parts)
 {
-    voice().say(parts);
+    theVoice().say(parts);
 }
 
 void ExerciseVoice::sayPhrase(const QString &phrase)
 {
-    voice().say(phrase, toolkit::Voice::Words::Phrase);
+    theVoice().say(phrase, voice::Voice::Words::Phrase);
 }
 
 void ExerciseVoice::listenAgain()
 {
-    voice().sayAgain(m_question, toolkit::Voice::Words::Name);
+    theVoice().sayAgain(m_question, voice::Voice::Words::Name);
 }
 
 void ExerciseVoice::showState()
 {
-    const bool available = voice().status() != toolkit::Voice::Status::Unavailable;
+    const bool available = theVoice().status() != voice::Voice::Status::Unavailable;
     MenuVoce->setEnabled(available);
-    MenuVoce->setChecked(voice().isSpeaking());
-    MenuVoce->setToolTip(available ? tr("Dice ad alta voce le domande") : voice().whyUnavailable());
+    MenuVoce->setChecked(theVoice().isSpeaking());
+    MenuVoce->setToolTip(available ? tr("Dice ad alta voce le domande") : theVoice().whyUnavailable());
     if (!ComandoAscolta)
         return;
-    ComandoAscolta->setEnabled(voice().isSpeaking());
-    ComandoAscolta->setToolTip(!available           ? voice().whyUnavailable()
-                               : voice().isOn()     ? tr("Ascolta di nuovo (F5)")
+    ComandoAscolta->setEnabled(theVoice().isSpeaking());
+    ComandoAscolta->setToolTip(!available           ? theVoice().whyUnavailable()
+                               : theVoice().isOn()  ? tr("Ascolta di nuovo (F5)")
                                                     : tr("La voce è spenta: la riaccende Voce nel menu"));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/Voice.h"
+#include "voice/Voice.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +41,7 @@ public:
     // A phrase of the program's own (praise), in the language the program shows.
     void sayPhrase(const QString &phrase);
     // Says phrases with names in them, each part in its own language.
-    void sayParts(const QList<toolkit::Voice::Part> &parts);
+    void sayParts(const QList<voice::Voice::Part> &parts);
 
     // Says the question on show again, cutting off whatever is still being said.
     void listenAgain();

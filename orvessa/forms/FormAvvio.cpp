@@ -2,6 +2,9 @@
 #include "FormAvvio.h"
 
 #include "ModuloColoriSuoni.h"
+#include "players/PlayersRow.h"
+#include "players/ProgramStore.h"
+#include "store/Store.h"
 #include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "pictures/Pictures.h"
@@ -10,7 +13,9 @@
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
@@ -40,7 +45,8 @@ QFont titleFont(const QString &text, int width)
 FormAvvio::FormAvvio()
     : toolkit::Window(windowName::Start)
 {
-    setClientSizeTwips(9600, 6315);
+    // The designed window, and under it the players' row.
+    setClientSizeTwips(9600, 6315 + PlayersRow::HeightTwips);
     setWindowIcon(pictures::icon(artwork::Icon::Flag));
     setBackgroundColour(toolkit::fromOleColour(0x00008000));
 
@@ -64,7 +70,26 @@ FormAvvio::FormAvvio()
     face.setColor(QPalette::Button, toolkit::fromOleColour(0x00C0C0C0));
     BottoneAvvio->setPalette(face);
     connect(BottoneAvvio, &QToolButton::clicked, this, &FormAvvio::BottoneAvvio_Click);
+
+    players = new PlayersRow(this, 6075);
+    QWidget::setTabOrder(BottoneAvvio, players->NuovoGiocatore);
     BottoneAvvio->setFocus();
+    // The store's driver and file wait until the window has been painted once.
+    if (store::Store *store = players::programStore(); store && store->status() == store::Store::Status::Closed)
+        client()->installEventFilter(this);
+}
+
+bool FormAvvio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client() && event->type() == QEvent::Paint) {
+        client()->removeEventFilter(this);
+        // After this paint has reached the screen, not within it.
+        QTimer::singleShot(0, this, [] {
+            if (store::Store *store = players::programStore(); store && store->status() == store::Store::Status::Closed)
+                store->open(store::Store::programFolder());
+        });
+    }
+    return toolkit::Window::eventFilter(watched, event);
 }
 
 void FormAvvio::load()

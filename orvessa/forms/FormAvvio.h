@@ -3,10 +3,13 @@
 
 #include "toolkit/Window.h"
 
+class PlayersRow;
 class QLabel;
 class QToolButton;
 
-// The start window: the program's name and the "Avvio" button that opens the main menu.
+// The start window: the program's name and the "Avvio" button that opens the main menu, and
+// under it "Chi gioca?", the players of this computer account. The store of players is opened
+// once this window is on the screen, never before its first frame.
 class FormAvvio : public toolkit::Window
 {
     Q_OBJECT
@@ -17,6 +20,10 @@ public:
 
     QLabel *Label2 = nullptr;
     QToolButton *BottoneAvvio = nullptr;
+    PlayersRow *players = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BottoneAvvio_Click();

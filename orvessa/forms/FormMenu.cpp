@@ -8,6 +8,9 @@
 #include "toolkit/Accessibility.h"
 #include "WindowNames.h"
 #include "exercise/Round.h"
+#include "players/PlayerLook.h"
+#include "players/ProgramStore.h"
+#include "store/Store.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -15,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -66,6 +70,7 @@ FormMenu::FormMenu()
     connect(Command1, &QToolButton::clicked, this, [] { Modulo1::ChiediUscita(); });
 
     addPartChoices();
+    addPlayer();
 
     // Tab order: "Esci" first, so it holds the focus when the menu opens, then top to bottom,
     // the part of the map last (Tab reaches the one chosen, the arrows the others).
@@ -77,7 +82,68 @@ FormMenu::FormMenu()
     QWidget *before = Command6;
     for (QRadioButton *part : std::as_const(Parti))
         setTabOrder(std::exchange(before, part), part);
+    setTabOrder(before, LaMiaMappa);
     Command1->setFocus();
+}
+
+void FormMenu::addPlayer()
+{
+    LaMiaMappa = new QToolButton(client());
+    LaMiaMappa->setObjectName(QStringLiteral("LaMiaMappa"));
+    LaMiaMappa->setText(tr("La mia mappa"));
+    toolkit::place(LaMiaMappa, 120, 240, 1980, 1575);
+    LaMiaMappa->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 10));
+    LaMiaMappa->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    LaMiaMappa->setIconSize(QSize(48, 48));
+    LaMiaMappa->setFocusPolicy(Qt::StrongFocus);
+    connect(LaMiaMappa, &QToolButton::clicked, this, [this] { open(windowName::MyMap); });
+
+    Giocatore = new QLabel(client());
+    Giocatore->setObjectName(QStringLiteral("Giocatore"));
+    toolkit::place(Giocatore, 120, 1860, 1980, 405);
+    Giocatore->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 10));
+    Giocatore->setAlignment(Qt::AlignCenter);
+
+    Avviso = new QLabel(client());
+    Avviso->setObjectName(QStringLiteral("Avviso"));
+    toolkit::place(Avviso, 120, 2400, 1980, 2400);
+    Avviso->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 8));
+    Avviso->setWordWrap(true);
+    Avviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Avviso->setAutoFillBackground(true);
+    QPalette notice = Avviso->palette();
+    notice.setColor(QPalette::Window, toolkit::fromOleColour(0x00E0E0E0));
+    notice.setColor(QPalette::WindowText, Qt::black);
+    Avviso->setPalette(notice);
+    Giocatore->setAutoFillBackground(true);
+    Giocatore->setPalette(notice);
+
+    if (store::Store *store = players::programStore())
+        connect(store, &store::Store::statusChanged, this, &FormMenu::showPlayer);
+    showPlayer();
+}
+
+void FormMenu::showPlayer()
+{
+    const store::Store *store = players::programStore();
+    const auto chosen = store ? std::find_if(store->players().cbegin(), store->players().cend(),
+                                             [id = store->chosenPlayer()](const store::Player &p) { return p.id == id; })
+                              : QList<store::Player>::const_iterator();
+    const bool playing = store && store->chosenPlayer() && chosen != store->players().cend();
+    LaMiaMappa->setVisible(playing);
+    Giocatore->setVisible(playing);
+    if (playing) {
+        LaMiaMappa->setIcon(players::lookIcon(chosen->look));
+        Giocatore->setText(chosen->name);
+        toolkit::describe(LaMiaMappa, LaMiaMappa->text(), tr("Che cosa sa %1 della mappa").arg(chosen->name));
+        toolkit::describe(Giocatore, tr("Gioca %1").arg(chosen->name));
+    }
+    const bool notKept = store && store->status() == store::Store::Status::NotKeeping;
+    Avviso->setVisible(notKept);
+    if (notKept) {
+        Avviso->setText(store->whyNotKept());
+        toolkit::describe(Avviso, store->whyNotKept());
+    }
 }
 
 void FormMenu::addPartChoices()

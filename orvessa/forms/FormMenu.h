@@ -5,6 +5,7 @@
 
 #include <QList>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -12,7 +13,8 @@ class QWidget;
 
 // The main menu: five exercises and "Esci", and under the exercises the part of the map
 // they play, where a teacher sets up the lesson: the whole map (chosen at every start),
-// "Nord", "Centro" or "Sud e isole".
+// "Nord", "Centro" or "Sud e isole". With a player chosen, "La mia mappa" stands in the left
+// margin with the player's picture and name; a visit that cannot be kept says so there.
 class FormMenu : public toolkit::Window
 {
     Q_OBJECT
@@ -32,8 +34,16 @@ public:
     QWidget *ParteMappa = nullptr;
     QList<QRadioButton *> Parti;
 
+    // The chosen player's map, and their name; hidden for a guest.
+    QToolButton *LaMiaMappa = nullptr;
+    QLabel *Giocatore = nullptr;
+    // Why this visit is not kept, when it is not.
+    QLabel *Avviso = nullptr;
+
 private:
     void addPartChoices();
+    void addPlayer();
+    void showPlayer();
     // Shows the exercise, then closes the menu; an exercise not yet built leaves it open.
     void open(const QString &exercise);
 };

@@ -230,8 +230,8 @@ void FormMiaMappa::load()
     // The knowledge of a player chosen a moment ago may still be on its way from the disk.
     if (store::Store *store = players::programStore())
         connect(store, &store::Store::knowledgeChanged, this, &FormMiaMappa::showKnowledge);
-    frame->voice->sayParts({{Titolo->text(), toolkit::Voice::Words::Phrase},
-                            {Conteggio->text(), toolkit::Voice::Words::Phrase}});
+    frame->voice->sayParts({{Titolo->text(), voice::Voice::Words::Phrase},
+                            {Conteggio->text(), voice::Voice::Words::Phrase}});
 }
 
 void FormMiaMappa::showSkill(store::Skill skill)
@@ -284,8 +284,8 @@ QString FormMiaMappa::what(int region) const
 void FormMiaMappa::Segnalino_Click(int region)
 {
     const State state = Segnalini[region]->state();
-    frame->voice->sayParts({{what(region), toolkit::Voice::Words::Name},
-                            {knowledgeLook::legend(state), toolkit::Voice::Words::Phrase}});
+    frame->voice->sayParts({{what(region), voice::Voice::Words::Name},
+                            {knowledgeLook::legend(state), voice::Voice::Words::Phrase}});
 }
 
 void FormMiaMappa::ComandoRipassa_Click()

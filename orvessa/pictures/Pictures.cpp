@@ -210,6 +210,11 @@ QIcon icon(artwork::Icon icon)
     return QIcon(new DrawnIconEngine(files, [icon](QSize size) { return artwork::iconPicture(icon, size); }));
 }
 
+QIcon drawnIcon(std::function<QImage(QSize)> draw)
+{
+    return QIcon(new DrawnIconEngine({}, std::move(draw)));
+}
+
 QIcon smallMapIcon()
 {
     return QIcon(new DrawnIconEngine({QStringLiteral(":/pictures/small-map.gif")}, [](QSize size) {

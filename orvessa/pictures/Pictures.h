@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
+
 namespace artwork {
 class LabelRaster;
 }
@@ -44,6 +46,8 @@ QImage iconPicture(artwork::Icon icon, QSize devicePixels);
 // size).
 QIcon icon(artwork::Icon icon);
 QIcon smallMapIcon();
+// An icon with no file, drawn by `draw` at each size a screen asks for.
+QIcon drawnIcon(std::function<QImage(QSize)> draw);
 
 // Whether a ratio is the designed one (the built-in files are used as they are).
 inline bool isDesigned(double ratio) { return ratio > 0.999 && ratio < 1.001; }

@@ -2,7 +2,7 @@
 #include "Store.h"
 
 #include "DataFile.h"
-#include "toolkit/ThreadsEnd.h"
+#include "threads/ThreadsEnd.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -46,7 +46,7 @@ Store::~Store()
     ask([worker = m_worker] { worker->finish(); });
     if (m_thread->wait(QDeadlineTimer(EndWait.count()))) {
         delete m_thread;
-        toolkit::waitUntilGone(m_threadId, GoneWait);
+        threads::waitUntilGone(m_threadId, GoneWait);
         return;
     }
     // The disk holds the worker in a call. The worker, its connection and the thread stay as

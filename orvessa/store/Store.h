@@ -61,7 +61,7 @@ public:
 
     explicit Store(QObject *parent = nullptr);
     // Writes what waits if the database takes it within EndWait, and ends the thread. Made and
-    // gone before the application object goes (see toolkit/ThreadsEnd.h).
+    // gone before the application object goes (see threads/ThreadsEnd.h).
     ~Store() override;
 
     // The user's data folder for this program (~/.local/share/orvessa).

@@ -2,9 +2,9 @@
 #include "Window.h"
 
 #include "Placement.h"
-#include "ThreadsEnd.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
+#include "threads/ThreadsEnd.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -107,7 +107,7 @@ Window::Window(const QString &name)
     , m_stage(new Stage(this))
     , m_client(new QWidget(m_stage))
 {
-    waitAtTheEndForQtsThreads(); // windows draw pictures, in parts on Qt's threads
+    threads::waitAtTheEndForQtsThreads(); // windows draw pictures, in parts on Qt's threads
     setObjectName(name);
     setWindowTitle(QString());
     m_layout->setContentsMargins(0, 0, 0, 0);

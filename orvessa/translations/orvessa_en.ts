@@ -210,6 +210,18 @@
         <source>Tutta l&apos;Orvessa, %1 regioni</source>
         <translation>All of Orvessa, %1 regions</translation>
     </message>
+    <message>
+        <source>La mia mappa</source>
+        <translation>My map</translation>
+    </message>
+    <message>
+        <source>Che cosa sa %1 della mappa</source>
+        <translation>What %1 knows of the map</translation>
+    </message>
+    <message>
+        <source>Gioca %1</source>
+        <translation>%1 is playing</translation>
+    </message>
 </context>
 <context>
     <name>FormMiaMappa</name>
@@ -434,6 +446,68 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
         <source>Vuoi uscire dal programma?</source>
         <translation>Do you want to close the program?</translation>
     </message>
+    <message>
+        <source>I giocatori e le loro risposte restano solo su questo computer, nel file %1. Per cancellare tutto, a programma chiuso, si elimina la cartella %2.</source>
+        <translation>Players and their answers stay on this computer only, in the file %1. To erase everything, close the program and delete the folder %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersDialog</name>
+    <message>
+        <source>Giocatori</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>I giocatori di questo computer:</source>
+        <translation>The players of this computer:</translation>
+    </message>
+    <message>
+        <source>&amp;Rinomina…</source>
+        <translation>&amp;Rename…</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina…</source>
+        <translation>&amp;Remove…</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Eliminare %1? Tutto quello che Orvessa ricorda delle sue risposte andrà perso per sempre.</source>
+        <translation>Remove %1? Everything Orvessa remembers of their answers will be lost for ever.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersRow</name>
+    <message>
+        <source>Chi gioca?</source>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Nuovo giocatore</source>
+        <translation>New player</translation>
+    </message>
+    <message>
+        <source>Scrivi il tuo nome, e Orvessa ricorderà le tue risposte</source>
+        <translation>Write your name, and Orvessa will remember your answers</translation>
+    </message>
+    <message>
+        <source>Giocatori</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Per i grandi: rinominare o eliminare i giocatori</source>
+        <translation>For grown-ups: rename or remove players</translation>
+    </message>
+    <message>
+        <source>Ciao,</source>
+        <translation>Hello,</translation>
+    </message>
+    <message>
+        <source>Rinominare o eliminare i giocatori è per i grandi. Continuare?</source>
+        <translation>Renaming or removing players is for grown-ups. Go on?</translation>
+    </message>
 </context>
 <context>
     <name>Round</name>
@@ -510,6 +584,92 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     </message>
 </context>
 <context>
+    <name>players</name>
+    <message>
+        <source>sole giallo</source>
+        <translation>yellow sun</translation>
+    </message>
+    <message>
+        <source>cuore rosso</source>
+        <translation>red heart</translation>
+    </message>
+    <message>
+        <source>stella arancione</source>
+        <translation>orange star</translation>
+    </message>
+    <message>
+        <source>luna blu</source>
+        <translation>blue moon</translation>
+    </message>
+    <message>
+        <source>fiore rosa</source>
+        <translation>pink flower</translation>
+    </message>
+    <message>
+        <source>pesce azzurro</source>
+        <translation>light blue fish</translation>
+    </message>
+    <message>
+        <source>albero verde</source>
+        <translation>green tree</translation>
+    </message>
+    <message>
+        <source>barca viola</source>
+        <translation>purple boat</translation>
+    </message>
+    <message>
+        <source>nuvola grigia</source>
+        <translation>grey cloud</translation>
+    </message>
+    <message>
+        <source>aquilone verde acqua</source>
+        <translation>teal kite</translation>
+    </message>
+    <message>
+        <source>casa marrone</source>
+        <translation>brown house</translation>
+    </message>
+    <message>
+        <source>foglia verde chiaro</source>
+        <translation>light green leaf</translation>
+    </message>
+</context>
+<context>
+    <name>players::NameDialog</name>
+    <message>
+        <source>Nuovo giocatore</source>
+        <translation>New player</translation>
+    </message>
+    <message>
+        <source>Come ti chiami?</source>
+        <translation>What is your name?</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Il nuovo nome di %1:</source>
+        <translation>The new name of %1:</translation>
+    </message>
+    <message>
+        <source>Da 1 a %1 lettere</source>
+        <translation>1 to %1 letters</translation>
+    </message>
+    <message>
+        <source>Scegli il tuo disegno:</source>
+        <translation>Choose your picture:</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>store::Store</name>
     <message>
         <source>I progressi salvati non si potevano leggere: il file è stato messo da parte così com&apos;era (%1) e si ricomincia da capo.</source>
@@ -579,7 +739,7 @@ Orvessa project: reports and ideas on the project&apos;s tracker.</translation>
     </message>
 </context>
 <context>
-    <name>toolkit::Voice</name>
+    <name>voice::Voice</name>
     <message>
         <source>Non c&apos;è la voce: sul computer manca il servizio di sintesi vocale</source>
         <translation>No voice: this computer has no speech service</translation>

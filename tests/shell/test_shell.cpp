@@ -6,6 +6,8 @@
 #include "ModuloColoriSuoni.h"
 #include "forms/FormAvvio.h"
 #include "forms/FormMenu.h"
+#include "players/PlayersRow.h"
+#include "toolkit/Twips.h"
 #include "forms/Forms.h"
 #include "toolkit/Colour.h"
 
@@ -56,7 +58,8 @@ private slots:
         auto *start = qobject_cast<FormAvvio *>(windows().find(QStringLiteral("FormAvvio")));
         QCOMPARE(start->Label2->text(), QStringLiteral("Orvessa"));
         QCOMPARE(start->BottoneAvvio->text(), QStringLiteral("Avvio"));
-        QCOMPARE(start->client()->size(), QSize(640, 421));
+        // The designed window, and under it the players' row.
+        QCOMPARE(start->client()->size(), QSize(640, 421 + toolkit::twipsToPixels(PlayersRow::HeightTwips)));
         QCOMPARE(start->BottoneAvvio->geometry(), QRect(232, 232, 137, 169));
         // The built-in pictures are linked into the program: the button shows the small map.
         QCOMPARE(start->BottoneAvvio->icon().pixmap(QSize(110, 130)).size(), QSize(110, 130));
@@ -85,7 +88,7 @@ private slots:
         QStringList tabOrder;
         QWidget *widget = menu->Command1;
         do {
-            if (widget->focusPolicy() & Qt::TabFocus)
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(menu))
                 tabOrder.append(widget->objectName());
             widget = widget->nextInFocusChain();
         } while (widget != menu->Command1);

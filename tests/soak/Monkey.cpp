@@ -12,6 +12,10 @@
 #include "forms/FormOrvessa3.h"
 #include "forms/FormOrvessa5.h"
 #include "forms/FormPuzzle.h"
+#include "players/NameDialog.h"
+#include "players/ProgramStore.h"
+#include "store/DataFile.h"
+#include "store/Store.h"
 #include "toolkit/Beacon.h"
 #include "toolkit/DragDrop.h"
 #include "toolkit/FittedLabel.h"
@@ -19,6 +23,7 @@
 #include "toolkit/NumberText.h"
 #include "toolkit/Properties.h"
 #include "toolkit/Window.h"
+#include "WindowNames.h"
 
 #include <component/Control.h>
 
@@ -28,7 +33,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
@@ -130,6 +139,12 @@ bool isBravo(const toolkit::MessageRequest &request)
     return request.text.startsWith(QLatin1String("Bravo!\n\n"));
 }
 
+// The question before the players' list of the start window: for adults, and a child says no.
+bool isForAdults(const toolkit::MessageRequest &request)
+{
+    return request.text.startsWith(QLatin1String("Rinominare o eliminare i giocatori"));
+}
+
 // The boxes the program shows while all is well: its two questions, the praise at the end
 // of a series and the About box, which opens with the program's name. (The puzzle's
 // apology when it cannot be played is not among them.)
@@ -140,7 +155,7 @@ bool isKnownMessage(const toolkit::MessageRequest &request)
                           && request.title == QLatin1String("Orvessa");
     if (question)
         return request.text == QLatin1String("Vuoi uscire dal programma?")
-               || request.text == QStringLiteral("Vuoi tornare al menù?");
+               || request.text == QStringLiteral("Vuoi tornare al menù?") || isForAdults(request);
     // With regions to review, "Bravo!" offers "Ripassa" beside OK.
     const bool reviews = request.text.contains(QLatin1String("\nDa ripassare:\n"));
     if (isBravo(request))
@@ -161,10 +176,20 @@ bool showsCount(const QLabel *label, qint16 count)
 
 Monkey::Monkey(quint64 seed)
     : m_harness(seed)
+    , m_store(std::make_unique<store::Store>())
     , m_random(seed)
     , m_replies(seed ^ 0x5DEECE66Dull)
     , m_seed(seed)
 {
+    // One player on this computer account, made before the program first starts: the start
+    // window chooses them, and everything the monkey answers is kept.
+    players::setProgramStore(m_store.get());
+    QSignalSpy read(m_store.get(), &store::Store::playersRead);
+    m_store->open(m_data.path());
+    read.wait(10000);
+    QSignalSpy made(m_store.get(), &store::Store::playersRead);
+    m_store->addPlayer(QStringLiteral("Scimmietta"), 3);
+    made.wait(10000);
     toolkit::setMessageResponder([this](const toolkit::MessageRequest &request) {
         if (!isKnownMessage(request))
             m_strangeMessage = request.text;
@@ -173,6 +198,8 @@ Monkey::Monkey(quint64 seed)
         auto answer = request.buttons == toolkit::MessageButtons::Ok ? toolkit::MessageAnswer::Ok
                       : m_replies.below(2) == 0                    ? toolkit::MessageAnswer::Yes
                                                                     : toolkit::MessageAnswer::No;
+        if (isForAdults(request))
+            answer = toolkit::MessageAnswer::No;
         if (request.buttons == toolkit::MessageButtons::OkOrOther) {
             // Half the time the child presses "Ripassa": the regions listed are asked again.
             answer = answer == toolkit::MessageAnswer::Yes ? toolkit::MessageAnswer::Other : toolkit::MessageAnswer::Ok;
@@ -185,6 +212,59 @@ Monkey::Monkey(quint64 seed)
         ++m_tally.messages[QStringLiteral("\"%1\" %2").arg(text, answerName(answer))];
         return answer;
     });
+}
+
+Monkey::~Monkey()
+{
+    toolkit::windows().destroyAll();
+    testing::Harness::flushDeletes();
+    players::setProgramStore(nullptr);
+}
+
+QString Monkey::checkKept()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (m_store->waitingAnswers() > 0 && !waited.hasExpired(30000))
+        QTest::qWait(20);
+    if (m_store->status() != store::Store::Status::Keeping)
+        return QStringLiteral("the store is not keeping: %1").arg(m_store->whyNotKept());
+    int kept = -1;
+    {
+        auto database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("monkey"));
+        database.setDatabaseName(store::dataFile::pathIn(m_data.path()));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery count(QStringLiteral("SELECT COUNT(*) FROM answer"), database);
+            if (count.next())
+                kept = count.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("monkey"));
+    const int heard = m_tally.correct + m_tally.wrong;
+    if (kept != heard)
+        return QStringLiteral("%1 answers kept, %2 heard").arg(kept).arg(heard);
+    return {};
+}
+
+QString Monkey::answerDialog()
+{
+    auto *dialog = qobject_cast<players::NameDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return {};
+    // A name now and then, or the dialog closed again.
+    if (chance(0.5)) {
+        const QString name = QStringLiteral("Bimbo %1").arg(m_tally.playersMade + 1);
+        dialog->Nome->clear();
+        dialog->Nome->insert(name);
+        QSignalSpy read(m_store.get(), &store::Store::playersRead);
+        QTest::mouseClick(dialog->Fatto, Qt::LeftButton);
+        if (read.wait(10000))
+            ++m_tally.playersMade;
+        return QStringLiteral("new player \"%1\"").arg(name);
+    }
+    QTest::mouseClick(dialog->Annulla, Qt::LeftButton);
+    return QStringLiteral("new player cancelled");
 }
 
 QString Monkey::play(int actions)
@@ -201,7 +281,10 @@ QString Monkey::play(int actions)
         if (chance(InputSwitch))
             m_finger = !m_finger;
         m_tally.byFinger += m_finger ? 1 : 0;
-        const QString gesture = act(openWindow());
+        QString gesture = act(openWindow());
+        // A dialog the gesture opened is answered at once, as a child would.
+        if (const QString dialog = answerDialog(); !dialog.isEmpty())
+            gesture += QStringLiteral(", then ") + dialog;
         m_recent.push_back(QStringLiteral("%1: %2%3 in %4")
                                .arg(m_tally.actions)
                                .arg(m_finger ? QStringLiteral("finger: ") : QString(), gesture, m_windowName));
@@ -726,6 +809,7 @@ QString Monkey::checkWindowChange(toolkit::Window *now, int bravo)
         return QStringLiteral("\"Bravo!\" came up in %1, which asks no series").arg(m_windowName);
     }
     m_inSeries = false;
+    m_windowBefore = m_windowName;
     m_window = now;
     m_windowName = now ? now->windowName() : QString();
     return now ? beginWindow(now) : QString();
@@ -751,9 +835,15 @@ QString Monkey::beginWindow(toolkit::Window *window)
     m_seriesLength = frame && frame->model ? frame->model->roundLength() : 0;
     if (!m_inSeries)
         return {};
+    // "Ripassa" in "La mia mappa" opens a review of the regions due instead.
+    const Round &round = frame->model->round();
+    if (m_windowBefore == windowName::MyMap && round.kind == Round::Kind::Review) {
+        ++m_tally.parts[QStringLiteral("due")];
+        return {};
+    }
     const Round expected = lesson::round();
     ++m_tally.parts[expected.titleName().isEmpty() ? QStringLiteral("whole map") : expected.titleName()];
-    if (frame->model->round().regions != expected.regions)
+    if (round.regions != expected.regions)
         return QStringLiteral("%1 opened with a round other than the lesson's").arg(m_windowName);
     return {};
 }
@@ -867,6 +957,7 @@ QString Monkey::summary() const
         QStringLiteral("answers heard: %1 right, %2 wrong, %3 with help").arg(m_tally.correct).arg(m_tally.wrong).arg(m_tally.helped),
         QStringLiteral("gestures: ") + list(m_tally.gestures),
         QStringLiteral("by finger: %1 of %2 gestures").arg(m_tally.byFinger).arg(m_tally.actions),
+        QStringLiteral("players made: %1").arg(m_tally.playersMade),
         QStringLiteral("messages answered: ") + list(m_tally.messages),
     }
         .join(QLatin1Char('\n'));

@@ -4,15 +4,21 @@
 #include "../common/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 
 class FormPuzzle;
 class QWidget;
+
+namespace store {
+class Store;
+}
 
 namespace toolkit {
 class Window;
@@ -29,13 +35,15 @@ class Window;
 // counters equal the answers heard since the last reset, no region is asked twice in a
 // series of twenty, and the help rings the answer of the question the child is stuck on and
 // nothing else. Now and then it chooses a part of the map in the menu, and presses
-// "Ripassa" at the end of a round: the round then asks exactly the regions listed.
+// "Ripassa" at the end of a round: the round then asks exactly the regions listed. It plays
+// as a player: every answer it gives is kept, and the database holds exactly those at the end.
 // Everything it does comes from the seed, so a failure replays; only the
 // puzzle shuffles from the clock, and the monkey's choices never depend on how it fell.
 class Monkey
 {
 public:
     explicit Monkey(quint64 seed);
+    ~Monkey();
 
     // Plays `actions` gestures. Returns what went wrong, with the last gestures that led
     // there, or an empty string when every check held.
@@ -57,11 +65,16 @@ public:
         int wrong = 0;
         int helped = 0;                 // wrong answers that brought help
         int byFinger = 0;               // gestures made with a finger
+        int playersMade = 0;            // by "Nuovo giocatore"
     };
     const Tally &tally() const { return m_tally; }
 
     // The tally as a few readable lines.
     QString summary() const;
+
+    // Once the store has written every answer: whether the database holds exactly the answers
+    // heard, of the players the monkey played as. An empty string when it does.
+    QString checkKept();
 
 private:
     enum class Gesture { Click, Button, Answer, Drag, DragSource, Menu, Key, Close, PuzzleOption, PuzzleClick };
@@ -105,12 +118,17 @@ private:
     QString checkCounters(toolkit::Window *now);
     QString checkHelp(toolkit::Window *now, int wrong);
     QString beginWindow(toolkit::Window *window);
+    // A dialog of the start window's on top ("Nuovo giocatore"): the child types a name or
+    // cancels. Returns what it did, or an empty string when there is none.
+    QString answerDialog();
     QString beginReview(toolkit::Window *now, int bravo);
 
     int below(int n) { return m_random.below(n); }
     bool chance(double p) { return m_random.next() < p; }
 
     testing::Harness m_harness;
+    QTemporaryDir m_data;                 // the player's database
+    std::unique_ptr<store::Store> m_store;
     toolkit::RandomGenerator m_random;  // the monkey's choices
     toolkit::RandomGenerator m_replies; // its answers to the message boxes
     const quint64 m_seed;
@@ -129,6 +147,7 @@ private:
     // The window the checks last saw, and what the monkey expects of it.
     QPointer<toolkit::Window> m_window;
     QString m_windowName;
+    QString m_windowBefore; // the window the one open now was opened from
     qint16 m_esatti = 0;
     qint16 m_errati = 0;
     bool m_inSeries = false;

@@ -52,6 +52,9 @@ private slots:
         if (!failure.isEmpty())
             qWarning().noquote() << failure; // in full: a test message is cut short
         QVERIFY2(failure.isEmpty(), qPrintable(failure.section(QLatin1Char('\n'), 0, 0)));
+        // It played as a player: the database holds exactly the answers it gave.
+        const QString kept = monkey.checkKept();
+        QVERIFY2(kept.isEmpty(), qPrintable(kept));
 
         // A play of full length got everywhere: every window, a finished series, help for a
         // question answered wrongly three times, a new start.

@@ -5,7 +5,6 @@
 // outside (as another program would look), and files to compare byte for byte.
 
 #include "store/Answer.h"
-#include "store/Database.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,7 +2,7 @@
 // How the program ends: the threads of Qt's pools, which Qt ends with the application object,
 // are gone before the program's own end, however slowly they free what they hold.
 #include "../common/TestSupport.h"
-#include "toolkit/ThreadsEnd.h"
+#include "threads/ThreadsEnd.h"
 
 #include <QApplication>
 #include <QSemaphore>
@@ -48,7 +48,7 @@ class TestProgramEnd : public QObject
 private slots:
     void thePoolsThreadsAreGoneAtTheEnd()
     {
-        toolkit::waitAtTheEndForQtsThreads(); // as the program's start and its first window do
+        threads::waitAtTheEndForQtsThreads(); // as the program's start and its first window do
         QSemaphore ran;
         QThreadPool::globalInstance()->start([&ran] {
             thread_local SlowThreadEnd slowEnd;

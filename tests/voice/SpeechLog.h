@@ -5,7 +5,7 @@
 // of a known length for the exercises to play.
 
 #include "toolkit/Sound.h"
-#include "toolkit/Voice.h"
+#include "voice/Voice.h"
 
 #include <QDir>
 #include <QFile>

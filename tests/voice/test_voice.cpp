@@ -29,7 +29,7 @@
 #include <QtTest>
 
 using namespace testing;
-using toolkit::Voice;
+using voice::Voice;
 
 namespace {
 

@@ -3,14 +3,13 @@
 // a real X display, its speech service one that takes the connection and never answers. The
 // voice gives up on the service and says so; then "Avvio", "Esci" and "Sì", typed as a child
 // types them, end the process. The test runs its own Xvfb and openbox, and is skipped where
-// they, xdotool or the desktop's speech engine are missing.
+// they or xdotool are missing.
 
 #include "../common/VirtualDesktop.h"
 #include "SilentService.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTextToSpeech>
 #include <QtTest>
 
 using testing::SilentService;
@@ -58,8 +57,6 @@ private slots:
     {
         if (!m_onADesktop)
             QSKIP("needs Xvfb, openbox and xdotool");
-        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-            QSKIP("needs the desktop's speech engine (Qt's speech-dispatcher plugin)");
     }
 
     void theProgramEndsWhileTheServiceNeverAnswers()
@@ -70,7 +67,7 @@ private slots:
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("ORVESSA_SPEECH_ENGINE"), QStringLiteral("speechd"));
+        environment.remove(QStringLiteral("ORVESSA_SPEECH_ENGINE")); // the program's own engine
         environment.insert(QStringLiteral("SPEECHD_ADDRESS"), QString::fromLocal8Bit(service.address()));
         // No session bus to start on the test's display: no screen reader runs here.
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));

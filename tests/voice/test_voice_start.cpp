@@ -23,14 +23,13 @@
 
 #include <QAction>
 #include <QDBusConnection>
-#include <QTextToSpeech>
 #include <QToolButton>
 #include <QtTest>
 
 #include <cstdio>
 
 using namespace testing;
-using toolkit::Voice;
+using voice::Voice;
 
 namespace {
 
@@ -153,10 +152,9 @@ private slots:
         QFETCH(bool, connecting);
         SilentService service;
         if (connecting) {
-            if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-                QSKIP("needs the desktop's speech engine (Qt's speech-dispatcher plugin)");
             QVERIFY(!service.address().isEmpty());
-            qputenv("ORVESSA_SPEECH_ENGINE", "speechd");
+            // The program's own engine, which reaches the service at the address the desktop gives.
+            qunsetenv("ORVESSA_SPEECH_ENGINE");
             qputenv("SPEECHD_ADDRESS", service.address());
         } else {
             qputenv("ORVESSA_TEST_SPEECH_SAY_MS", "3600000");

@@ -3,11 +3,10 @@
 
 #include <QFile>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
-// Held by the thread that made an engine: its end, once the thread's run is over, is slow.
+// Held by the thread that opened an engine: its end, once the thread's run is over, is slow.
 struct SlowThreadEnd
 {
     int ms = 0;
@@ -16,8 +15,16 @@ struct SlowThreadEnd
 
 } // namespace
 
-RecordingEngine::RecordingEngine(QObject *parent)
-    : QTextToSpeechEngine(parent)
+RecordingEngine::RecordingEngine()
+{
+    const QString voices = qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_VOICES")
+                               ? qEnvironmentVariable("ORVESSA_TEST_SPEECH_VOICES")
+                               : QStringLiteral("it_IT,en_GB");
+    for (const QString &name : voices.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        m_voices.append(QLocale(name));
+}
+
+std::optional<voice::SpeechEngine::Refusal> RecordingEngine::open(Listener listener)
 {
     if (qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_THREAD_END_MS")) {
         thread_local SlowThreadEnd slowEnd;
@@ -25,60 +32,41 @@ RecordingEngine::RecordingEngine(QObject *parent)
     }
     // The time a real engine takes to reach its speech service.
     QThread::msleep(qEnvironmentVariableIntValue("ORVESSA_TEST_SPEECH_START_MS"));
-    if (qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_FAIL")) {
-        m_state = QTextToSpeech::Error;
-        return;
-    }
-    const QString voices = qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_VOICES")
-                               ? qEnvironmentVariable("ORVESSA_TEST_SPEECH_VOICES")
-                               : QStringLiteral("it_IT,en_GB");
-    for (const QString &name : voices.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        m_locales.append(QLocale(name));
-    m_locale = m_locales.value(0, QLocale::c());
+    if (qEnvironmentVariableIsSet("ORVESSA_TEST_SPEECH_FAIL"))
+        return Refusal{Refusal::Kind::Failed, QStringLiteral("no speech service to talk to")};
+    m_listener = std::move(listener);
+    return std::nullopt;
 }
 
-QList<QVoice> RecordingEngine::availableVoices() const
+bool RecordingEngine::speaks(const QString &language)
 {
-    return {createVoice(QStringLiteral("recorder"), m_locale, QVoice::Unknown, QVoice::Other, {})};
+    return voiceFor(language).has_value();
 }
 
-void RecordingEngine::say(const QString &text)
+int RecordingEngine::say(const QString &text, const QString &language)
 {
     QThread::msleep(qEnvironmentVariableIntValue("ORVESSA_TEST_SPEECH_SAY_MS"));
-    record(QStringLiteral("say\t%1\t%2").arg(m_locale.name(), text));
-    m_state = QTextToSpeech::Speaking;
-    emit stateChanged(m_state);
-    // Said in no time: ready for the next utterance, as after a real one.
-    QTimer::singleShot(0, this, [this] {
-        m_state = QTextToSpeech::Ready;
-        emit stateChanged(m_state);
-    });
+    const std::optional<QLocale> voice = voiceFor(language);
+    record(QStringLiteral("say\t%1\t%2").arg(voice ? voice->name() : language, text));
+    const int utterance = ++m_said;
+    m_listener(Event::Began, utterance);
+    m_listener(Event::Ended, utterance);
+    return utterance;
 }
 
-void RecordingEngine::stop(QTextToSpeech::BoundaryHint)
+bool RecordingEngine::cancel()
 {
     record(QStringLiteral("stop"));
-    m_state = QTextToSpeech::Ready;
-    emit stateChanged(m_state);
-}
-
-bool RecordingEngine::setLocale(const QLocale &locale)
-{
-    if (!m_locales.contains(locale))
-        return false;
-    m_locale = locale;
     return true;
 }
 
-QTextToSpeech::ErrorReason RecordingEngine::errorReason() const
+std::optional<QLocale> RecordingEngine::voiceFor(const QString &language) const
 {
-    return m_state == QTextToSpeech::Error ? QTextToSpeech::ErrorReason::Initialization
-                                           : QTextToSpeech::ErrorReason::NoError;
-}
-
-QString RecordingEngine::errorString() const
-{
-    return m_state == QTextToSpeech::Error ? QStringLiteral("no speech service to talk to") : QString();
+    const QLocale wanted(language);
+    for (const QLocale &voice : m_voices)
+        if (voice.language() == wanted.language())
+            return voice;
+    return std::nullopt;
 }
 
 void RecordingEngine::record(const QString &line)
@@ -91,8 +79,7 @@ void RecordingEngine::record(const QString &line)
         log.write((line + QLatin1Char('\n')).toUtf8());
 }
 
-QTextToSpeechEngine *RecordingEnginePlugin::createTextToSpeechEngine(const QVariantMap &, QObject *parent,
-                                                                    QString *) const
+std::unique_ptr<voice::SpeechEngine> RecordingEnginePlugin::create() const
 {
-    return new RecordingEngine(parent);
+    return std::make_unique<RecordingEngine>();
 }

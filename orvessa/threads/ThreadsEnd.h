@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace toolkit {
+namespace threads {
 
 // Why the program's end waits for finished threads to be gone: a thread is finished for Qt as
 // soon as its run is over, but the system thread goes on a moment to free what it holds, Qt's
@@ -23,4 +23,4 @@ void waitUntilGone(qint64 threadId, std::chrono::milliseconds most);
 // nothing.
 void waitAtTheEndForQtsThreads();
 
-} // namespace toolkit
+} // namespace threads

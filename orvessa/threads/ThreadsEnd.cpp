@@ -12,7 +12,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
-namespace toolkit {
+namespace threads {
 
 namespace {
 
@@ -84,4 +84,4 @@ void waitAtTheEndForQtsThreads()
     static AtTheEnd atTheEnd;
 }
 
-} // namespace toolkit
+} // namespace threads

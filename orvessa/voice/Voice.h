@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLocale>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -9,7 +8,7 @@
 #include <atomic>
 #include <functional>
 
-namespace toolkit {
+namespace voice {
 
 class SpeechWorker;
 
@@ -31,8 +30,9 @@ class SpeechWorker;
 // Whether the voice speaks is one choice for the whole run ("Voce"): on by default, off by
 // default when a screen reader already speaks for the child, and never stored.
 //
-// The engine is the desktop's default one; the environment variable ORVESSA_SPEECH_ENGINE
-// names another (tests name their recording engine there).
+// The engine is the desktop's speech service, spoken to directly (see SpeechDispatcher.h); the
+// environment variable ORVESSA_SPEECH_ENGINE names another (tests name their recording
+// engine there; see Engines.h).
 class Voice : public QObject
 {
     Q_OBJECT
@@ -42,9 +42,9 @@ public:
     enum class Words { Name, Phrase };
 
     enum class Status {
-        Starting,    // the engine is being made; what is said now waits for it
+        Starting,    // the engine is reaching its service; what is said now waits for it
         Ready,
-        Unavailable, // no speech service, no engine or no voice for the names (locale it)
+        Unavailable, // no speech service, no engine or no voice for the names (language it)
     };
 
     // How long the speech service may take to answer before it counts as no voice. Starting
@@ -94,7 +94,7 @@ private:
     ~Voice() override;
 
     void screenReaderFound(bool running);
-    void engineStarted(const QList<QLocale> &locales);
+    void engineStarted();
     void engineFailed(const QString &why, const QString &detail);
     void speakPending();
     // Hands a call to the worker and starts its deadline.
@@ -104,14 +104,10 @@ private:
     void stopSpeaking();
     // Back to speaking, after the service answered what it had left waiting.
     void becomeReady();
-    static QString noAnswerText();
-    // The engine answered its start with a voice for the names (its voices are known).
-    bool started() const { return !m_locales.isEmpty(); }
-
 
     QThread *m_thread;
     std::atomic<qint64> m_threadId{0}; // the voice thread's own number, to see it gone
-    SpeechWorker *m_worker;
+    SpeechWorker *m_worker = nullptr;
     Status m_status = Status::Starting;
     bool m_silent = false;   // a call was not answered in time: unavailable until it is
     int m_unanswered = 0;    // calls handed to the worker after its start, not answered yet
@@ -121,9 +117,9 @@ private:
     bool m_chosen = false; // the choice was made in a window: the screen reader's default yields
     bool m_askedScreenReader = false; // nothing is said before the bus tells whether one runs
     QString m_shownLanguage = QStringLiteral("it");
-    QList<QLocale> m_locales;
+    bool m_started = false; // the engine answered its start, with a voice for the names
     QList<Part> m_pending;
     QTimer m_untilQuiet;
 };
 
-} // namespace toolkit
+} // namespace voice

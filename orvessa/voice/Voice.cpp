@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Voice.h"
 
+#include "Engines.h"
 #include "ScreenReader.h"
-#include "Sound.h"
 #include "SpeechWorker.h"
-#include "ThreadsEnd.h"
+#include "threads/ThreadsEnd.h"
+#include "toolkit/Sound.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include <optional>
-
 #include <unistd.h>
 
-namespace toolkit {
+namespace voice {
 
 namespace {
 
@@ -40,26 +39,27 @@ constexpr std::chrono::milliseconds GoneWait(500);
 // never waited for and never freed (a running thread cannot be); the program's end takes it.
 QThread *volatile leftBehind = nullptr; // kept, though never read: what the thread holds stays in reach
 
-// The voice of a locale's language, preferring the locale's own country.
-std::optional<QLocale> voiceFor(const QList<QLocale> &locales, const QLocale &wanted)
+// Region and capital names are said in the language the program is written in, whatever the
+// language shown.
+const QString NamesLanguage = QStringLiteral("it");
+
+// Why there is no voice, for the controls' tooltips.
+QString noAnswerText()
 {
-    std::optional<QLocale> found;
-    for (const QLocale &locale : locales) {
-        if (locale.language() != wanted.language())
-            continue;
-        if (locale.territory() == wanted.territory())
-            return locale;
-        if (!found)
-            found = locale;
-    }
-    return found;
+    return Voice::tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde");
 }
 
-// Region and capital names are said in the language the program is written in, whatever
-// the language shown.
-QLocale namesLocale()
+QString whyNot(SpeechWorker::Trouble trouble)
 {
-    return QLocale(QStringLiteral("it_IT"));
+    switch (trouble) {
+    case SpeechWorker::Trouble::NoEngine:
+        return Voice::tr("Non c'è la voce: sul computer manca il servizio di sintesi vocale");
+    case SpeechWorker::Trouble::NoVoiceForNames:
+        return Voice::tr("Non c'è la voce: sul computer manca una voce per la lingua dei nomi (it)");
+    case SpeechWorker::Trouble::EngineFailed:
+        break;
+    }
+    return noAnswerText();
 }
 
 } // namespace
@@ -85,8 +85,10 @@ Voice &Voice::instance()
 
 Voice::Voice()
     : m_thread(new QThread)
-    , m_worker(new SpeechWorker(qEnvironmentVariable("ORVESSA_SPEECH_ENGINE")))
 {
+    QString why;
+    std::unique_ptr<SpeechEngine> engine = speechEngine(qEnvironmentVariable("ORVESSA_SPEECH_ENGINE"), why);
+    m_worker = new SpeechWorker(std::move(engine), why, NamesLanguage);
     m_untilQuiet.setSingleShot(true);
     m_untilQuiet.setTimerType(Qt::PreciseTimer);
     connect(&m_untilQuiet, &QTimer::timeout, this, &Voice::speakPending);
@@ -101,14 +103,10 @@ Voice::Voice()
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SpeechWorker::started, this, &Voice::engineStarted);
     connect(m_worker, &SpeechWorker::answered, this, &Voice::answered);
-    connect(m_worker, &SpeechWorker::asking, this, [this] { ask({}); });
     connect(m_worker, &SpeechWorker::failed, this,
             [this](SpeechWorker::Trouble trouble, const QString &detail) {
                 m_deadline.stop();
-                engineFailed(trouble == SpeechWorker::Trouble::NoEngine
-                                 ? tr("Non c'è la voce: sul computer manca il servizio di sintesi vocale")
-                                 : noAnswerText(),
-                             detail);
+                engineFailed(whyNot(trouble), detail);
             });
     m_thread->setObjectName(QStringLiteral("voice"));
     m_deadline.start(startDeadlineMs);
@@ -120,7 +118,7 @@ Voice::~Voice()
     m_thread->quit();
     if (m_thread->wait(QDeadlineTimer(EndWaitMs))) {
         delete m_thread;
-        waitUntilGone(m_threadId, GoneWait);
+        threads::waitUntilGone(m_threadId, GoneWait);
         return;
     }
     // The service holds the thread in a call. Its worker, its engine and the thread stay as
@@ -161,7 +159,7 @@ void Voice::say(const QList<Part> &parts)
     if (!isSpeaking() || said.isEmpty())
         return;
     m_pending = said;
-    m_untilQuiet.start(millisecondsUntilQuiet());
+    m_untilQuiet.start(toolkit::millisecondsUntilQuiet());
 }
 
 void Voice::sayAgain(const QString &text, Words words)
@@ -186,16 +184,11 @@ void Voice::screenReaderFound(bool running)
         speakPending();
 }
 
-void Voice::engineStarted(const QList<QLocale> &locales)
+void Voice::engineStarted()
 {
     // Nothing is handed to the worker before its start answers: the deadline was the start's.
     m_deadline.stop();
-    if (!voiceFor(locales, namesLocale())) {
-        engineFailed(tr("Non c'è la voce: sul computer manca una voce per la lingua dei nomi (it)"),
-                     QStringLiteral("the speech engine has no voice for the names' language (it)"));
-        return;
-    }
-    m_locales = locales;
+    m_started = true;
     if (m_silent)
         qInfo("The speech service answers after all: the questions are said aloud.");
     becomeReady();
@@ -217,16 +210,9 @@ void Voice::speakPending()
     if (m_status != Status::Ready || !m_askedScreenReader || m_pending.isEmpty())
         return;
     QList<SpeechWorker::Line> lines;
-    for (const Part &part : std::as_const(m_pending)) {
-        const QLocale wanted = part.words == Words::Name ? namesLocale() : QLocale(m_shownLanguage);
-        // A phrase in a language the engine has no voice for is better left unsaid than said
-        // with the sounds of another language.
-        if (const std::optional<QLocale> locale = voiceFor(m_locales, wanted))
-            lines.append({part.text, *locale});
-    }
+    for (const Part &part : std::as_const(m_pending))
+        lines.append({part.text, part.words == Words::Name ? NamesLanguage : m_shownLanguage});
     m_pending.clear();
-    if (lines.isEmpty())
-        return;
     ask([worker = m_worker, lines] { worker->speak(lines); });
 }
 
@@ -241,8 +227,7 @@ void Voice::ask(std::function<void()> call)
     ++m_unanswered;
     if (!m_deadline.isActive())
         m_deadline.start(callDeadlineMs);
-    if (call) // none: the worker asks the service by itself, and said so
-        QMetaObject::invokeMethod(m_worker, std::move(call));
+    QMetaObject::invokeMethod(m_worker, std::move(call));
 }
 
 void Voice::answered()
@@ -254,7 +239,7 @@ void Voice::answered()
         m_deadline.stop();
     else
         m_deadline.start(callDeadlineMs);
-    if (m_silent && started() && m_unanswered == 0) {
+    if (m_silent && m_started && m_unanswered == 0) {
         qInfo("The speech service answers again: the questions are said aloud.");
         becomeReady();
     }
@@ -265,13 +250,8 @@ void Voice::noAnswer()
     if (m_status == Status::Unavailable)
         return;
     m_silent = true;
-    const double waited = (started() ? callDeadlineMs : startDeadlineMs) / 1000.0;
+    const double waited = (m_started ? callDeadlineMs : startDeadlineMs) / 1000.0;
     engineFailed(noAnswerText(), QStringLiteral("the speech service did not answer within %1 s").arg(waited));
-}
-
-QString Voice::noAnswerText()
-{
-    return tr("Non c'è la voce: il servizio di sintesi vocale del computer non risponde");
 }
 
 void Voice::becomeReady()
@@ -282,4 +262,4 @@ void Voice::becomeReady()
     emit changed();
 }
 
-} // namespace toolkit
+} // namespace voice

@@ -5,7 +5,7 @@
 
 class QObject;
 
-namespace toolkit {
+namespace voice {
 
 // Asks whether a screen reader is running on the desktop, as the accessibility bus tells every
 // program (its ScreenReaderEnabled status on the session bus), and goes on at once: answer is
@@ -17,4 +17,4 @@ namespace toolkit {
 // that ends before the program must not be the one that first asked for it.
 void askWhetherAScreenReaderRuns(QObject *context, int timeoutMs, std::function<void(bool running)> answer);
 
-} // namespace toolkit
+} // namespace voice

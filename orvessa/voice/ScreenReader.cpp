@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-namespace toolkit {
+namespace voice {
 
 namespace {
 
@@ -51,4 +51,4 @@ void askWhetherAScreenReaderRuns(QObject *context, int timeoutMs, std::function<
                      });
 }
 
-} // namespace toolkit
+} // namespace voice
