@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "La mia mappa" opening for a player with a year of daily play: from the moment it is asked
-// for, as the menu's button asks, to the window built, loaded, exposed, painted and active,
-// the menu gone. The store is opened on the year's database, the player chosen and their
+// "La mia mappa" opening for a player with a year of daily play: from the click on the menu's
+// button to the window built, loaded, exposed, painted and active, the menu gone, as the
+// exercises' openings are timed. The store is opened on the year's database, the player chosen and their
 // knowledge read before anything is timed: the window reads only that knowledge, never the
 // disk.
 
@@ -14,6 +14,8 @@
 #include "forms/FormMiaMappa.h"
 #include "players/ProgramStore.h"
 #include "store/Store.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -44,8 +46,8 @@ void BM_OpenMyMap(benchmark::State &state)
             break;
         }
         const bench::Stopwatch watch;
-        toolkit::Window *window = toolkit::windows().show(windowName::MyMap);
-        toolkit::windows().close(menu);
+        QTest::mouseClick(menu->LaMiaMappa, Qt::LeftButton);
+        toolkit::Window *window = toolkit::windows().find(windowName::MyMap);
         const bool shown = window && bench::settle(window);
         watch.stop(state, cpu);
         auto *map = qobject_cast<FormMiaMappa *>(window);

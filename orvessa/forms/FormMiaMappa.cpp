@@ -8,6 +8,7 @@
 #include "RegionMarker.h"
 #include "WindowNames.h"
 #include "exercise/Round.h"
+#include "players/PlayerLook.h"
 #include "players/ProgramStore.h"
 #include "store/Store.h"
 #include "toolkit/Accessibility.h"
@@ -17,6 +18,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Keyboard.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -24,10 +26,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -52,15 +56,15 @@ const store::Knowledge &knowledge()
     return store ? store->knowledge() : none;
 }
 
-QString playerName()
+std::optional<store::Player> chosenPlayer()
 {
     const store::Store *store = players::programStore();
     if (!store || store->chosenPlayer() == 0)
-        return {};
+        return std::nullopt;
     for (const store::Player &player : store->players())
         if (player.id == store->chosenPlayer())
-            return player.name;
-    return {};
+            return player;
+    return std::nullopt;
 }
 
 // The exercise that asks a skill, and what the menu calls it.
@@ -129,7 +133,13 @@ FormMiaMappa::FormMiaMappa()
     }
     navigation = new toolkit::KeyboardNavigation(surface, markers, toolkit::KeyboardNavigation::Ends::PassOn);
 
-    Titolo = toolkit::boxedLabel(surface, QStringLiteral("Titolo"), QString(), QRect(5520, 240, 3870, 555), 15.75);
+    // The player's own picture beside their name, as on their button: a child who cannot read
+    // yet knows the map is theirs.
+    Figura = new toolkit::PictureBox(surface);
+    Figura->setObjectName(QStringLiteral("Figura"));
+    toolkit::place(Figura, 5520, 240, 555, 555);
+    Figura->setScaledContents(true);
+    Titolo = toolkit::boxedLabel(surface, QStringLiteral("Titolo"), QString(), QRect(6135, 240, 3255, 555), 15.75);
     addSkillChoice();
     addLegend();
 
@@ -247,10 +257,7 @@ void FormMiaMappa::showSkill(store::Skill skill)
 
 void FormMiaMappa::showKnowledge()
 {
-    if (const QString name = playerName(); !name.isEmpty())
-        Titolo->setText(tr("La mappa di %1").arg(name));
-    else
-        Titolo->setText(QCoreApplication::translate("WindowTitle", "La mia mappa"));
+    showPlayer();
     const store::Knowledge &known = knowledge();
     const QDate today = QDate::currentDate();
     for (int k = 0; k < regions::Count; ++k) {
@@ -271,6 +278,21 @@ void FormMiaMappa::showKnowledge()
         due == 0   ? tr("Niente da ripassare oggi")
         : due == 1 ? tr("1 regione da ripassare, in «%1»").arg(exerciseTitle(m_skill))
                    : tr("%1 regioni da ripassare, in «%2»").arg(due).arg(exerciseTitle(m_skill)));
+}
+
+void FormMiaMappa::showPlayer()
+{
+    const std::optional<store::Player> player = chosenPlayer();
+    Figura->setVisible(player.has_value());
+    if (!player) {
+        Titolo->setText(QCoreApplication::translate("WindowTitle", "La mia mappa"));
+        return;
+    }
+    Titolo->setText(tr("La mappa di %1").arg(player->name));
+    const int look = player->look;
+    Figura->setPixmap(QPixmap::fromImage(players::lookPicture(look, toolkit::designedGeometry(Figura).size())));
+    Figura->setDrawing([look](QSize size, double) { return players::lookPicture(look, size); });
+    toolkit::describe(Figura, players::lookName(look));
 }
 
 QString FormMiaMappa::what(int region) const

@@ -17,6 +17,7 @@ class RegionMarker;
 namespace toolkit {
 class FittedLabel;
 class KeyboardNavigation;
+class PictureBox;
 } // namespace toolkit
 
 // "La mia mappa": what the chosen player knows, as a picture a parent reads at a glance and a
@@ -43,6 +44,7 @@ public:
     store::Skill skill() const { return m_skill; }
     void showSkill(store::Skill skill);
 
+    toolkit::PictureBox *Figura = nullptr;   // the player's own picture
     toolkit::FittedLabel *Titolo = nullptr;  // "La mappa di Giulia"
     RegionMarker *Segnalini[regions::Count] = {};
     QWidget *Abilita = nullptr;              // the choice of skill
@@ -59,6 +61,7 @@ private:
     void addSkillChoice();
     void addLegend();
     void chainTabs();
+    void showPlayer();
     void showKnowledge();
     void ComandoRipassa_Click();
     void Segnalino_Click(int region);

@@ -12,14 +12,17 @@
 #include "forms/DaysChart.h"
 #include "forms/ExerciseFrame.h"
 #include "forms/FormColora.h"
+#include "forms/FormMenu.h"
 #include "forms/FormMiaMappa.h"
 #include "forms/Forms.h"
 #include "forms/KnowledgeLook.h"
 #include "forms/RegionMarker.h"
+#include "players/PlayerLook.h"
 #include "players/ProgramStore.h"
 #include "store/Store.h"
 #include "toolkit/DrawingSurface.h"
 #include "toolkit/FittedLabel.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/Keyboard.h"
 #include "toolkit/Translations.h"
 
@@ -30,6 +33,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -480,6 +484,9 @@ private slots:
         auto *form = qobject_cast<FormMiaMappa *>(windows().show(windowName::MyMap));
         QVERIFY(form);
         QCOMPARE(form->Titolo->text(), QStringLiteral("La mappa di Giulia"));
+        QVERIFY(form->Figura->isVisible());
+        QCOMPARE(form->Figura->accessibleName(), players::lookName(0));
+        QVERIFY(!form->Figura->pixmap().isNull());
         QCOMPARE(form->accessibleName(), QStringLiteral("La mia mappa"));
         // The count of the skill shown (the one chosen last).
         QTRY_COMPARE(log.said(), (QStringList{testing::SpeechLog::say(QStringLiteral("La mappa di Giulia")),
@@ -493,6 +500,20 @@ private slots:
         QCOMPARE(windows().openWindows(), QStringList{QString(windowName::Menu)});
     }
 
+    // The menu's button opens it, the menu gone, as the exercises open.
+    void theMenusButtonOpensIt()
+    {
+        Harness session;
+        ChosenPlayer giulia;
+        QVERIFY(giulia.ready);
+        auto *menu = qobject_cast<FormMenu *>(windows().show(windowName::Menu));
+        QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+        QVERIFY(menu->LaMiaMappa->isVisible());
+        QTest::mouseClick(menu->LaMiaMappa, Qt::LeftButton);
+        Harness::flushDeletes();
+        QCOMPARE(windows().openWindows(), QStringList{QString(windowName::MyMap)});
+    }
+
     // Without a store (a guest) nothing is known; a player chosen while the window is open
     // is shown as soon as their knowledge is read.
     void aGuestKnowsNothingAndAPlayerChosenLaterIsShown()
@@ -502,6 +523,7 @@ private slots:
             auto *form = openMap();
             QVERIFY(form);
             QCOMPARE(form->Titolo->text(), QStringLiteral("La mia mappa"));
+            QVERIFY(!form->Figura->isVisible());
             QCOMPARE(form->Conteggio->text(), QStringLiteral("Ne sai 0 su 20"));
             for (RegionMarker *marker : form->Segnalini)
                 QCOMPARE(marker->state(), State::Unknown);
