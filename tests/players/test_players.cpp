@@ -82,7 +82,8 @@ struct Players
 players::NameDialog *nameDialog(QWidget *start)
 {
     players::NameDialog *dialog = nullptr;
-    QTest::qWaitFor([&] { return (dialog = start->findChild<players::NameDialog *>()) && dialog->isVisible(); }, Wait);
+    if (!QTest::qWaitFor([&] { return (dialog = start->findChild<players::NameDialog *>()) && dialog->isVisible(); }, Wait))
+        return nullptr;
     return dialog;
 }
 
