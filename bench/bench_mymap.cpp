@@ -11,7 +11,7 @@
 
 #include "WindowNames.h"
 #include "forms/FormMenu.h"
-#include "forms/FormMiaMappa.h"
+#include "mymap/FormMiaMappa.h"
 #include "players/ProgramStore.h"
 #include "store/Store.h"
 

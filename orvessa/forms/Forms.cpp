@@ -3,7 +3,7 @@
 
 #include "FormAvvio.h"
 #include "FormMenu.h"
-#include "FormMiaMappa.h"
+#include "mymap/FormMiaMappa.h"
 #include "FormOrvessa1.h"
 #include "FormPuzzle.h"
 #include "FormColora.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "KnowledgeLook.h"
-#include "MapWindow.h"
+#include "forms/MapWindow.h"
 #include "RegionTables.h"
 #include "store/Answer.h"
 

@@ -2,8 +2,8 @@
 #include "FormMiaMappa.h"
 
 #include "DaysChart.h"
-#include "ExerciseFrame.h"
-#include "ExerciseVoice.h"
+#include "forms/ExerciseFrame.h"
+#include "forms/ExerciseVoice.h"
 #include "KnowledgeLook.h"
 #include "RegionMarker.h"
 #include "WindowNames.h"
