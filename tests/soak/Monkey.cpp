@@ -76,6 +76,7 @@ constexpr Mix Mixes[] = {
     {"FormOrvessa3", {15,   0,     35,    10,  25,    4,   2,  1,    0,     0}},
     {"FormOrvessa5", {15,   0,     35,    10,  25,    4,   2,  1,    0,     0}},
     {"FormPuzzle",   {10,   0,     45,    3,   0,     4,   2,  1,    4,     20}},
+    {"FormMiaMappa", {25,   50,    0,     3,   0,     4,   8,  1,    0,     0}},
 };
 // clang-format on
 
@@ -145,9 +146,18 @@ bool isForAdults(const toolkit::MessageRequest &request)
     return request.text.startsWith(QLatin1String("Rinominare o eliminare i giocatori"));
 }
 
+// "Ripassa" in "La mia mappa" with nothing due: where to begin, or praise.
+bool isNothingDue(const toolkit::MessageRequest &request)
+{
+    return request.icon == toolkit::MessageIcon::Information && request.buttons == toolkit::MessageButtons::Ok
+           && request.title == toolkit::DefaultMessageTitle
+           && (request.text.startsWith(QStringLiteral("Ancora niente da ripassare: comincia con «"))
+               || request.text == QLatin1String("Niente da ripassare oggi: bravo!"));
+}
+
 // The boxes the program shows while all is well: its two questions, the praise at the end
-// of a series and the About box, which opens with the program's name. (The puzzle's
-// apology when it cannot be played is not among them.)
+// of a series, "La mia mappa"'s word when nothing is due and the About box, which opens with
+// the program's name. (The puzzle's apology when it cannot be played is not among them.)
 bool isKnownMessage(const toolkit::MessageRequest &request)
 {
     using namespace toolkit;
@@ -162,6 +172,8 @@ bool isKnownMessage(const toolkit::MessageRequest &request)
         return request.icon == MessageIcon::None && request.title == DefaultMessageTitle
                && (reviews ? request.buttons == MessageButtons::OkOrOther && request.other == QLatin1String("&Ripassa")
                            : request.buttons == MessageButtons::Ok);
+    if (isNothingDue(request))
+        return true;
     return request.icon == MessageIcon::Information && request.buttons == MessageButtons::Ok
            && request.title == QLatin1String("Orvessa") && request.text.startsWith(QLatin1String("Orvessa"));
 }
@@ -802,8 +814,13 @@ QString Monkey::checkWindowChange(toolkit::Window *now, int bravo)
             return QStringLiteral("\"Bravo!\" after %1 right answers in %2").arg(m_seriesRight).arg(m_windowName);
         if (complete) {
             ++m_tally.series[m_windowName];
-            if (!now || now->windowName() != QLatin1String("FormPuzzle"))
-                return QStringLiteral("a completed %1 did not lead to the puzzle").arg(m_windowName);
+            // The puzzle rewards a round of the map or of a part, also after the reviews
+            // "Ripassa" added to it; a review opened from "La mia mappa" goes back to the menu.
+            m_rewardEarned = m_rewardEarned || !m_reviewRound;
+            const QLatin1String next(m_rewardEarned ? "FormPuzzle" : "FormMenu");
+            if (!now || now->windowName() != next)
+                return QStringLiteral("a completed %1 %2 did not lead to %3")
+                    .arg(m_windowName, m_reviewRound ? QStringLiteral("review") : QStringLiteral("round"), next);
         }
     } else if (bravo) {
         return QStringLiteral("\"Bravo!\" came up in %1, which asks no series").arg(m_windowName);
@@ -830,6 +847,8 @@ QString Monkey::beginWindow(toolkit::Window *window)
     m_asked = QStringList{question(window)};
     m_review.clear();
     m_reviewing.clear();
+    m_reviewRound = false;
+    m_rewardEarned = false;
     // A round of the whole map, or of the part chosen in the menu.
     const auto *frame = window->findChild<ExerciseFrame *>();
     m_seriesLength = frame && frame->model ? frame->model->roundLength() : 0;
@@ -839,6 +858,7 @@ QString Monkey::beginWindow(toolkit::Window *window)
     const Round &round = frame->model->round();
     if (m_windowBefore == windowName::MyMap && round.kind == Round::Kind::Review) {
         ++m_tally.parts[QStringLiteral("due")];
+        m_reviewRound = true;
         return {};
     }
     const Round expected = lesson::round();
@@ -860,6 +880,8 @@ QString Monkey::beginReview(toolkit::Window *now, int bravo)
     ++m_tally.series[m_windowName];
     ++m_tally.reviews;
     m_review = listed;
+    m_rewardEarned = m_rewardEarned || !m_reviewRound;
+    m_reviewRound = true;
     m_seriesLength = int(listed.size());
     m_seriesRight = 0;
     m_asked = QStringList{question(now)};

@@ -156,6 +156,8 @@ private:
     int m_seriesLength = 0; // its regions: the whole map, a part, or a review
     QStringList m_reviewing; // "Ripassa" was pressed for these; the review is checked next
     QStringList m_review;    // the questions a review round may ask
+    bool m_reviewRound = false; // the series is a review, which earns no puzzle of its own
+    bool m_rewardEarned = false; // a round of the map or a part was completed in this window
     int m_matched = 0;     // right answers in the matching window
 
     QElapsedTimer m_blink; // since the monkey last solved a puzzle
