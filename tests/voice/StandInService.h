@@ -193,7 +193,7 @@ private:
                 list += QStringLiteral("250-%1\r\n").arg(name);
             reply(client, list + QStringLiteral("250 OK MODULE LIST SENT"));
         } else if (is(0, "LIST") && is(1, "SYNTHESIS_VOICES")) {
-            reply(client, QStringLiteral("249-Italian\tit\tnone\r\n249 OK VOICE LIST SENT"));
+            reply(client, QStringLiteral("249-voce-it\tit\tnone\r\n249 OK VOICE LIST SENT"));
         } else {
             reply(client, QStringLiteral("300 ERR UNKNOWN COMMAND"));
         }
