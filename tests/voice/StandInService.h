@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
+#include "ServiceSocket.h"
+
 #include <QList>
 #include <QSocketNotifier>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -39,32 +36,21 @@ public:
 
     StandInService()
     {
-        const QByteArray path = QFile::encodeName(m_folder.filePath(QStringLiteral("speechd.sock")));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (path.size() >= qsizetype(sizeof address.sun_path))
+        if (m_listener.descriptor() < 0)
             return;
-        memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        m_socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-            || listen(m_socket, 4) != 0)
-            return;
-        m_listening = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+        m_listening = std::make_unique<QSocketNotifier>(m_listener.descriptor(), QSocketNotifier::Read);
         QObject::connect(m_listening.get(), &QSocketNotifier::activated, [this] { accept(); });
-        m_address = "unix_socket:" + path;
     }
     ~StandInService()
     {
         m_clients.clear();
         m_listening.reset();
-        if (m_socket >= 0)
-            close(m_socket);
     }
     StandInService(const StandInService &) = delete;
     StandInService &operator=(const StandInService &) = delete;
 
     // What SPEECHD_ADDRESS names to reach it; empty when it could not be made.
-    QByteArray address() const { return m_address; }
+    QByteArray address() const { return m_listener.address(); }
 
     // Every command heard, in order, as sent (the text of messages left out).
     QStringList commands() const { return m_commands; }
@@ -112,7 +98,7 @@ private:
 
     void accept()
     {
-        const int socket = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        const int socket = ::accept4(m_listener.descriptor(), nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0)
             return;
         ++m_connected;
@@ -227,10 +213,8 @@ private:
             qWarning("The stand-in speech service could not answer.");
     }
 
-    QTemporaryDir m_folder;
-    int m_socket = -1;
+    ServiceSocket m_listener{4};
     std::unique_ptr<QSocketNotifier> m_listening;
-    QByteArray m_address;
     QList<std::shared_ptr<Client>> m_clients;
     QStringList m_commands;
     QList<Message> m_messages;
