@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QtMath>
 
 #include <array>
+#include <initializer_list>
 
 namespace players {
 
@@ -59,6 +61,13 @@ QPainterPath star(QPointF centre, double outer, double inner, int points)
     return path;
 }
 
+// A closed outline through the points, in their order.
+void addOutline(QPainterPath &path, std::initializer_list<QPointF> points)
+{
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+}
+
 // The shape on a 100 x 100 square.
 QPainterPath shapePath(Shape shape)
 {
@@ -94,28 +103,15 @@ QPainterPath shapePath(Shape shape)
         break;
     case Shape::Fish:
         path.addEllipse(QRectF(10, 28, 62, 44));
-        path.moveTo(66, 50);
-        path.lineTo(94, 26);
-        path.lineTo(94, 74);
-        path.closeSubpath();
+        addOutline(path, {{66, 50}, {94, 26}, {94, 74}});
         break;
     case Shape::Tree:
-        path.moveTo(50, 6);
-        path.lineTo(86, 70);
-        path.lineTo(14, 70);
-        path.closeSubpath();
+        addOutline(path, {{50, 6}, {86, 70}, {14, 70}});
         path.addRect(QRectF(42, 68, 16, 26));
         break;
     case Shape::Boat:
-        path.moveTo(8, 64);
-        path.lineTo(92, 64);
-        path.lineTo(76, 88);
-        path.lineTo(24, 88);
-        path.closeSubpath();
-        path.moveTo(52, 8);
-        path.lineTo(52, 58);
-        path.lineTo(86, 58);
-        path.closeSubpath();
+        addOutline(path, {{8, 64}, {92, 64}, {76, 88}, {24, 88}});
+        addOutline(path, {{52, 8}, {52, 58}, {86, 58}});
         break;
     case Shape::Cloud:
         path.addEllipse(QPointF(32, 60), 22, 20);
@@ -124,17 +120,10 @@ QPainterPath shapePath(Shape shape)
         path.addRect(QRectF(32, 58, 42, 22));
         break;
     case Shape::Kite:
-        path.moveTo(50, 6);
-        path.lineTo(84, 42);
-        path.lineTo(50, 96);
-        path.lineTo(16, 42);
-        path.closeSubpath();
+        addOutline(path, {{50, 6}, {84, 42}, {50, 96}, {16, 42}});
         break;
     case Shape::House:
-        path.moveTo(50, 8);
-        path.lineTo(92, 46);
-        path.lineTo(8, 46);
-        path.closeSubpath();
+        addOutline(path, {{50, 8}, {92, 46}, {8, 46}});
         path.addRect(QRectF(18, 44, 64, 48));
         break;
     case Shape::Leaf:
