@@ -110,13 +110,8 @@ void FormMenu::addPlayer()
     Avviso->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 8));
     Avviso->setWordWrap(true);
     Avviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Avviso->setAutoFillBackground(true);
-    QPalette notice = Avviso->palette();
-    notice.setColor(QPalette::Window, toolkit::fromOleColour(0x00E0E0E0));
-    notice.setColor(QPalette::WindowText, Qt::black);
-    Avviso->setPalette(notice);
-    Giocatore->setAutoFillBackground(true);
-    Giocatore->setPalette(notice);
+    toolkit::fillAsStrip(Avviso);
+    toolkit::fillAsStrip(Giocatore);
 
     if (store::Store *store = players::programStore())
         connect(store, &store::Store::statusChanged, this, &FormMenu::showPlayer);
@@ -126,13 +121,10 @@ void FormMenu::addPlayer()
 void FormMenu::showPlayer()
 {
     const store::Store *store = players::programStore();
-    const auto chosen = store ? std::find_if(store->players().cbegin(), store->players().cend(),
-                                             [id = store->chosenPlayer()](const store::Player &p) { return p.id == id; })
-                              : QList<store::Player>::const_iterator();
-    const bool playing = store && store->chosenPlayer() && chosen != store->players().cend();
-    LaMiaMappa->setVisible(playing);
-    Giocatore->setVisible(playing);
-    if (playing) {
+    const std::optional<store::Player> chosen = store ? store->chosen() : std::nullopt;
+    LaMiaMappa->setVisible(chosen.has_value());
+    Giocatore->setVisible(chosen.has_value());
+    if (chosen) {
         LaMiaMappa->setIcon(players::lookIcon(chosen->look));
         Giocatore->setText(chosen->name);
         toolkit::describe(LaMiaMappa, LaMiaMappa->text(), tr("Che cosa sa %1 della mappa").arg(chosen->name));
@@ -153,11 +145,7 @@ void FormMenu::addPartChoices()
     ParteMappa = new QWidget(client());
     ParteMappa->setObjectName(QStringLiteral("ParteMappa"));
     toolkit::place(ParteMappa, 1200, 4890, 7290, 435);
-    ParteMappa->setAutoFillBackground(true);
-    QPalette strip = ParteMappa->palette();
-    strip.setColor(QPalette::Window, toolkit::fromOleColour(0x00E0E0E0));
-    strip.setColor(QPalette::WindowText, Qt::black);
-    ParteMappa->setPalette(strip);
+    toolkit::fillAsStrip(ParteMappa);
     toolkit::describe(ParteMappa, tr("Parte della mappa"), tr("Le regioni che gli esercizi chiedono"));
 
     struct Choice

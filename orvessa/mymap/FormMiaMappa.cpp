@@ -37,10 +37,6 @@ namespace {
 
 using knowledgeLook::State;
 
-// The light grey of the program's colours: beside the map it lets the three states' colours
-// stand as they are, and the black text reads on it.
-constexpr quint32 LightGrey = 0x00E0E0E0;
-
 // The skill chosen last in this run: a child back from practising the capitals finds them.
 store::Skill &chosenSkill()
 {
@@ -54,17 +50,6 @@ const store::Knowledge &knowledge()
     static const store::Knowledge none;
     const store::Store *store = players::programStore();
     return store ? store->knowledge() : none;
-}
-
-std::optional<store::Player> chosenPlayer()
-{
-    const store::Store *store = players::programStore();
-    if (!store || store->chosenPlayer() == 0)
-        return std::nullopt;
-    for (const store::Player &player : store->players())
-        if (player.id == store->chosenPlayer())
-            return player;
-    return std::nullopt;
 }
 
 // The exercise that asks a skill, and what the menu calls it.
@@ -118,7 +103,7 @@ private:
 } // namespace
 
 FormMiaMappa::FormMiaMappa()
-    : MapWindow(windowName::MyMap, LightGrey)
+    : MapWindow(windowName::MyMap, toolkit::LightGrey)
     , m_skill(chosenSkill())
 {
     // One marker on each region, where the exercise's square stands on it.
@@ -176,11 +161,7 @@ void FormMiaMappa::addSkillChoice()
     Abilita = new QWidget(surface);
     Abilita->setObjectName(QStringLiteral("Abilita"));
     toolkit::place(Abilita, 5520, 960, 3870, 435);
-    Abilita->setAutoFillBackground(true);
-    QPalette strip = Abilita->palette();
-    strip.setColor(QPalette::Window, Qt::white);
-    strip.setColor(QPalette::WindowText, Qt::black);
-    Abilita->setPalette(strip);
+    toolkit::fillAsStrip(Abilita, toolkit::oleColour(255, 255, 255));
     toolkit::describe(Abilita, tr("Che cosa mostra la mappa"));
 
     SceltaDove = new QRadioButton(tr("&Dove si trova"), Abilita);
@@ -282,7 +263,8 @@ void FormMiaMappa::showKnowledge()
 
 void FormMiaMappa::showPlayer()
 {
-    const std::optional<store::Player> player = chosenPlayer();
+    const store::Store *store = players::programStore();
+    const std::optional<store::Player> player = store ? store->chosen() : std::nullopt;
     Figura->setVisible(player.has_value());
     if (!player) {
         Titolo->setText(QCoreApplication::translate("WindowTitle", "La mia mappa"));

@@ -41,11 +41,7 @@ PlayersRow::PlayersRow(toolkit::Window *window, int top)
     Riga = new QWidget(window->client());
     Riga->setObjectName(QStringLiteral("Riga"));
     toolkit::place(Riga, 120, top, 9360, 2250);
-    Riga->setAutoFillBackground(true);
-    QPalette strip = Riga->palette();
-    strip.setColor(QPalette::Window, toolkit::fromOleColour(0x00E0E0E0));
-    strip.setColor(QPalette::WindowText, Qt::black);
-    Riga->setPalette(strip);
+    toolkit::fillAsStrip(Riga);
 
     ChiGioca = new QLabel(tr("Chi gioca?"), Riga);
     ChiGioca->setObjectName(QStringLiteral("ChiGioca"));
@@ -89,8 +85,7 @@ PlayersRow::PlayersRow(toolkit::Window *window, int top)
     Avviso->setFont(toolkit::layoutFont(QStringLiteral("Arial"), 8));
     Avviso->setWordWrap(true);
     Avviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Avviso->setAutoFillBackground(true);
-    Avviso->setPalette(strip);
+    toolkit::fillAsStrip(Avviso);
     Avviso->hide();
 
     store::Store *store = players::programStore();

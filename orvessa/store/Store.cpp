@@ -125,6 +125,15 @@ void Store::removePlayer(qint64 id)
     ask([worker = m_worker, id] { worker->removePlayer(id); });
 }
 
+std::optional<Player> Store::chosen() const
+{
+    // A kept player's id is never 0, a guest's choice always.
+    for (const Player &player : m_players)
+        if (player.id == m_chosen)
+            return player;
+    return std::nullopt;
+}
+
 void Store::choosePlayer(qint64 id)
 {
     const bool known = std::any_of(m_players.cbegin(), m_players.cend(), [id](const Player &p) { return p.id == id; });

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QThread;
 
@@ -95,6 +96,8 @@ public:
     // read by the worker: knowledgeChanged once it is here (at once for a guest).
     void choosePlayer(qint64 id);
     qint64 chosenPlayer() const { return m_chosen; }
+    // The chosen player among the players as last read; none for a guest.
+    std::optional<Player> chosen() const;
     // The chosen player's knowledge, with every answer recorded so far; empty until read.
     const Knowledge &knowledge() const { return m_knowledge; }
     bool knowledgeIsRead() const { return m_knowledgeRead; }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QWidget;
+
 // Colours in the layouts and tables are 0x00BBGGRR values: red in the low byte.
 namespace toolkit {
 
@@ -21,5 +23,13 @@ inline quint32 toOleColour(const QColor &colour)
 {
     return oleColour(colour.red(), colour.green(), colour.blue());
 }
+
+// The light grey of the program's strips and notices: any of the windows' own colours
+// stands beside it, and black text reads on it.
+constexpr quint32 LightGrey = 0x00E0E0E0;
+
+// Fills a widget with a colour of its own, its text black: a strip or a notice that reads on
+// whatever colour the window behind it has.
+void fillAsStrip(QWidget *widget, quint32 background = LightGrey);
 
 } // namespace toolkit
