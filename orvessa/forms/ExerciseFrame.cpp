@@ -51,11 +51,7 @@ QLabel *scoreLabel(QWidget *parent, const char *name, const QString &text, const
     label->setFont(toolkit::layoutFont(QStringLiteral("Arial"), points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The score labels keep their cyan background, so the numbers read on any window colour.
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, toolkit::fromOleColour(0x00FFFF00));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    toolkit::fillAsStrip(label, 0x00FFFF00);
     return label;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FittedLabel.h"
 
+#include "Colour.h"
 #include "Fonts.h"
 #include "Twips.h"
 
@@ -45,11 +46,7 @@ FittedLabel *boxedLabel(QWidget *parent, const QString &name, const QString &cap
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    fillAsStrip(label, oleColour(255, 255, 255));
     return label;
 }
 
